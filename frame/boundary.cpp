@@ -1,0 +1,42 @@
+// Texts and OLE strings of the host.
+#include "frame/boundary.hpp"
+
+#include <new>
+
+#include "frame/numeric_environment.hpp"
+#include "platform/platform.hpp"
+
+namespace quendo {
+
+std::string_view readText(const char* text) { return text ? text : ""; }
+
+void writeText(std::string_view text, char* buffer) {
+    std::char_traits<char>::move(buffer, text.data(), text.size());  // the text may be a piece of the buffer
+    buffer[text.size()] = '\0';
+}
+
+void writeTextIfChanged(std::string_view text, char* buffer) {
+    if (readText(buffer) != text) writeText(text, buffer);
+}
+
+std::string_view readOleString(const char* string) {
+    const std::string_view text = platform::viewOleString(string);
+    restoreNumericEnvironment();
+    return text;
+}
+
+std::string_view readOleString(const char* const* string) { return string ? readOleString(*string) : ""; }
+
+void replaceOleString(std::string_view text, char** string) {
+    char* replacement = platform::allocateOleString(text);
+    if (!replacement) throw std::bad_alloc();
+    clearOleString(string);
+    *string = replacement;
+}
+
+void clearOleString(char** string) noexcept {
+    platform::freeOleString(*string);
+    *string = nullptr;
+}
+
+}  // namespace quendo

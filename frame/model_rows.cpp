@@ -1,0 +1,117 @@
+// Finds and reads the rows of the catalogue.
+#include "frame/model_rows.hpp"
+
+#include <array>
+
+#include "frame/library.hpp"
+#include "frame/maths.hpp"
+#include "frame/model_keys.hpp"
+#include "frame/number_text.hpp"
+#include "frame/numeric_environment.hpp"
+#include "frame/text.hpp"
+
+namespace quendo {
+namespace {
+
+/// The fields of a row, handed out from left to right.
+class Fields {
+public:
+    explicit Fields(std::string_view row) { SPLIT_TEXT(row, ',', fields_); }
+
+    std::string_view text() { return fields_[next_++]; }
+    Real number() { return VAL(text()); }
+    void skip() { ++next_; }
+
+private:
+    std::array<std::string_view, 22> fields_;
+    std::size_t next_ = 0;
+};
+
+TECH_ROW readTechnicalRow(std::string_view text) {
+    Fields fields(text);
+    TECH_ROW row;
+    row.modelKey = TRIM(fields.text());
+    row.channelType = storeInt16(fields.number());
+    row.finFlag = storeInt16(fields.number());
+    row.plateConductivity = fields.number();
+    row.surfaceType = UCASE(LEFT(fields.text(), 1))[0];
+    for (Real* value :
+         {&row.embossAngle, &row.plateThickness, &row.hotFlowLength, &row.coldFlowLength, &row.hotPlateSpacing,
+          &row.coldPlateSpacing, &row.hotChannelPitch, &row.coldChannelPitch, &row.embossDepth, &row.embossPitch,
+          &row.moduleEndAllowance, &row.diagonal, &row.maxModuleLength, &row.minModuleLength}) {
+        *value = fields.number();
+    }
+    fields.skip();  // unreadCoefficient
+    row.plateMass = fields.number();
+    row.moduleFrameMass = fields.number();
+    return row;
+}
+
+PRICE_ROW_NUMBERS readPriceRow(std::string_view text) {
+    Fields fields(text);
+    fields.skip();  // modelKey
+    fields.skip();  // priceCode
+    const auto readSupport = [&fields] {
+        return PriceSupport{fields.number(), fields.number(), fields.number(), fields.number(), fields.number()};
+    };
+    return {readSupport(), readSupport()};
+}
+
+/// Whether a row's first field is `key`. It is asked of hundreds of rows in a call, so it splits nothing.
+bool hasKey(std::string_view row, std::string_view key) {
+    if (key.empty() || row.size() <= key.size()) return false;
+    if (row[key.size() / 2] != key[key.size() / 2] || row[key.size() / 3] != key[key.size() / 3]) return false;
+    return RTRIM(EXTRACT(row, ",")) == key;
+}
+
+std::optional<std::string_view> findRow(std::string_view key, int firstId, int lastId,
+                                        platform::ResourceBuffer& buffer) {
+    key = TRIM(key);
+    std::optional<std::string_view> found;
+    for (int id = firstId; id <= lastId && !found; ++id) {
+        const std::string_view row = LTRIM(LOAD_MODEL_ROW(id, buffer));
+        if (hasKey(row, ROW_END_MARKER)) break;
+        if (hasKey(row, key)) found = row;
+    }
+    restoreNumericEnvironment();
+    return found;
+}
+
+}  // namespace
+
+std::string_view LOAD_MODEL_ROW(int id, platform::ResourceBuffer& buffer) {
+    return platform::loadStringResource(gInstance, id, buffer);
+}
+
+std::optional<TECH_ROW> technicalRowAt(int id) {
+    platform::ResourceBuffer buffer;
+    const std::string_view row = LTRIM(LOAD_MODEL_ROW(id, buffer));
+    restoreNumericEnvironment();
+    if (row.empty() || hasKey(row, ROW_END_MARKER)) return std::nullopt;
+    return readTechnicalRow(row);
+}
+
+std::optional<TECH_ROW> findSingleSeriesRow(std::string_view key) {
+    platform::ResourceBuffer buffer;
+    const auto row = findRow(key, firstTechnicalRowId, firstDoubleSeriesRowId - 1, buffer);
+    if (!row) return std::nullopt;
+    return readTechnicalRow(*row);
+}
+
+bool hasDoubleSeriesRow(std::string_view key) {
+    platform::ResourceBuffer buffer;
+    return findRow(key, firstDoubleSeriesRowId, lastTechnicalRowId, buffer).has_value();
+}
+
+std::optional<PRICE_ROW_NUMBERS> findPriceRow(std::string_view key) {
+    platform::ResourceBuffer buffer;
+    const auto row = findRow(key, firstPriceRowId, lastPriceRowId, buffer);
+    if (!row) return std::nullopt;
+    return readPriceRow(*row);
+}
+
+Real longestModuleOf(const TECH_ROW& row, std::string_view key, Real moduleLimitFlag) {
+    return moduleLimitFlag == 1 && IS_MODULE_800_MODEL(key) ? Real(800) : row.maxModuleLength;
+}
+
+}  // namespace quendo

@@ -1,0 +1,242 @@
+/* QUENDO32: rates, prices and selects the air-to-air heat exchangers of ventilation units. Valid C99 and C++.
+ *
+ * Every call is complete in itself, and any number of threads may call at once. The library leaves the host's
+ * floating-point state as it finds it and reads no locale. On Windows the exports are stdcall, with plain names.
+ *
+ * Numbers travel in arrays of double; the enums below name their elements, and each ..._COUNT is the size of one.
+ * Elements without a name are not read, or are written as 0. Texts are ANSI and end with a NUL. The library writes
+ * into a text buffer without knowing its size: each ..._ROOM is a number of bytes that is always enough.
+ * Arguments named `unread` may hold anything.
+ */
+#ifndef QUENDO32_H
+#define QUENDO32_H
+
+#include <stdint.h>
+
+#if !defined(_WIN32)
+#include <stdlib.h>
+#include <string.h>
+#define QUENDO_API __attribute__((visibility("default")))
+#define QUENDO_CALL
+#elif defined(QUENDO_BUILDING_LIBRARY)
+#define QUENDO_API __declspec(dllexport)
+#define QUENDO_CALL __stdcall
+#else
+#define QUENDO_API __declspec(dllimport)
+#define QUENDO_CALL __stdcall
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- OLE strings ------------------------------------------------------------------------------------------------ */
+
+/* An OLE string that holds ANSI bytes: on Windows a BSTR from SysAllocStringByteLen, to be freed with SysFreeString.
+ * A null one is empty. One passed by value stays the caller's. On Linux it has the same shape (a 32-bit byte count,
+ * the text, a NUL; the pointer addresses the text) in a block from malloc. */
+typedef char* QuendoString;
+
+#if !defined(_WIN32)
+/* A new OLE string that holds `text`; null when there is no memory. */
+static inline QuendoString quendoMakeString(const char* text) {
+    const uint32_t count = (uint32_t)strlen(text);
+    char* block = (char*)malloc(sizeof count + count + 1);
+    if (!block) return block;
+    memcpy(block, &count, sizeof count);
+    memcpy(block + sizeof count, text, count + 1);
+    return block + sizeof count;
+}
+
+static inline void quendoFreeString(QuendoString string) {
+    if (string) free(string - sizeof(uint32_t));
+}
+#endif
+
+/* ---- Result codes: element 0 of every result array -------------------------------------------------------------- */
+
+enum {
+    QUENDO_RESULT_CODE = 0 /* the index */
+};
+
+enum QuendoCode {
+    QUENDO_OK = 0,
+
+    /* Refusals and failures: do not use the figures. */
+    QUENDO_OUT_OF_MEMORY = 7,
+    QUENDO_NO_SOUND_RESULT = 51, /* outside what the model can calculate */
+    QUENDO_EXCHANGER_NOT_FOUND = 1000,
+    QUENDO_HOT_FLOW_TOO_LOW = 1001,  /* the exhaust flow is not above 0 */
+    QUENDO_COLD_FLOW_TOO_LOW = 1004, /* the supply flow is not above 0 */
+    QUENDO_EXHAUST_WATER_CONTENT_OUT_OF_RANGE = 1007,
+    QUENDO_SUPPLY_WATER_CONTENT_OUT_OF_RANGE = 1008,
+    QUENDO_INLET_PRESSURE_NOT_ABSOLUTE = 1009,
+    QUENDO_EXCHANGER_TOO_SMALL_FOR_DAMPER = 1010,
+    QUENDO_PRODUCT_CODE_LENGTH_INVALID = 1014,
+    QUENDO_PLATE_SIZE_INVALID = 1100,
+    QUENDO_WELL_HEIGHT_NOT_SUPPORTED = 1101, /* for plates: a spacing not offered, or no convergence */
+    QUENDO_COMBINATION_NOT_AVAILABLE = 1103,
+    QUENDO_EXHAUST_AIR_OVERSATURATED = 1305,
+    QUENDO_SUPPLY_AIR_OVERSATURATED = 1306,
+    QUENDO_WHEEL_NOT_OFFERED = 1307,
+    QUENDO_EQ_HYBRID_SIEVE_NOT_SUPPORTED = 1309,
+
+    /* Warnings: the figures are complete. */
+    QUENDO_PRESSURE_LOSS_TOO_LOW = 1102,
+    QUENDO_WHEEL_FROST = 1301,
+    QUENDO_WHEEL_CONDENSATION = 1302,
+    QUENDO_WHEEL_PRESSURE_LOSS_OVER_300 = 1303,
+    QUENDO_WHEEL_PRESSURE_LOSS_TOO_LOW = 1304,
+    QUENDO_WHEEL_PRESSURE_LOSS_OVER_250 = 1308
+};
+
+/* ---- The library itself ----------------------------------------------------------------------------------------- */
+
+/* The entry for the loader's notifications; hosts need not call it. 1 for reason 1 (process attach), else 0. */
+QUENDO_API int32_t QUENDO_CALL LIBMAIN(void* instance, uint32_t reason, void* reserved);
+
+enum { QUENDO_FOLDER_ROOM = 260 };
+
+/* Writes the folder of the library's file, without a separator at its end. The file must be named QUENDO32. */
+QUENDO_API void QUENDO_CALL SETDLLPATH(char* folder);
+
+/* ---- Rating plate exchangers ------------------------------------------------------------------------------------ */
+
+/* "Hot" is the exhaust air and "cold" the supply air, in any season. */
+enum QuendoPlateInput {
+    QUENDO_PLATE_IN_HOT_FLOW = 1,             /* kg/s */
+    QUENDO_PLATE_IN_HOT_STATIC_PRESSURE = 2,  /* Pa, gauge */
+    QUENDO_PLATE_IN_HOT_TEMPERATURE = 3,      /* deg C */
+    QUENDO_PLATE_IN_HOT_WATER_CONTENT = 4,    /* kg/kg dry air */
+    QUENDO_PLATE_IN_COLD_FLOW = 5,            /* kg/s */
+    QUENDO_PLATE_IN_COLD_STATIC_PRESSURE = 6, /* Pa, gauge */
+    QUENDO_PLATE_IN_COLD_TEMPERATURE = 7,     /* deg C */
+    QUENDO_PLATE_IN_COLD_WATER_CONTENT = 8,   /* kg/kg dry air */
+    QUENDO_PLATE_IN_PACK_LENGTH = 9,          /* m, in the stacking direction, damper included */
+    QUENDO_PLATE_IN_EXCHANGER_COUNT = 10,     /* packs in series: 1, 2 or 3 */
+    /* 0 none; 1, 101 a bypass damper as wide as the plate; 1001, 1101 a narrower one. A hundreds digit stands for a
+     * higher loss coefficient. Add 10 for an even module count; 12 and 112 ask for that without a damper. */
+    QUENDO_PLATE_IN_DAMPER_CODE = 11,
+    QUENDO_PLATE_IN_MODULE_COUNT = 12,       /* found by the library; pass 0 */
+    QUENDO_PLATE_IN_AIR_PRESSURE = 13,       /* Pa, absolute */
+    QUENDO_PLATE_IN_LEAKAGE_MODE = 14,       /* 1: the difference of the static pressures acts on the plates */
+    QUENDO_PLATE_IN_CORRECTION_PERCENT = 15, /* 0 to 50: raises the losses and lowers the efficiency */
+    QUENDO_PLATE_IN_MODULE_LIMIT_FLAG = 16,  /* 1: the shorter modules, where a model has them */
+    QUENDO_PLATE_IN_CELL_MODEL = 17,         /* decided by the library; pass 0 */
+    QUENDO_PLATE_IN_BALANCE_SIDE = 20,       /* the flow at which the class is found: 0 the cold one, else the hot */
+    QUENDO_PLATE_IN_COUNT = 21
+};
+
+/* Elements 1 to 17 echo the inputs as they were used. */
+enum QuendoPlateResult {
+    QUENDO_PLATE_OUT_HOT_FLOW = 21,                /* kg/s */
+    QUENDO_PLATE_OUT_HOT_PRESSURE = 22,            /* Pa: the static pressure less the loss */
+    QUENDO_PLATE_OUT_HOT_TEMPERATURE = 23,         /* deg C */
+    QUENDO_PLATE_OUT_HOT_WATER_CONTENT = 24,       /* kg/kg dry air */
+    QUENDO_PLATE_OUT_COLD_FLOW = 25,               /* kg/s */
+    QUENDO_PLATE_OUT_COLD_PRESSURE = 26,           /* Pa: the static pressure less the loss */
+    QUENDO_PLATE_OUT_COLD_TEMPERATURE = 27,        /* deg C */
+    QUENDO_PLATE_OUT_COLD_WATER_CONTENT = 28,      /* kg/kg dry air */
+    QUENDO_PLATE_OUT_COLD_HEAT_FLOW = 29,          /* W, taken up by the supply air */
+    QUENDO_PLATE_OUT_HOT_HEAT_FLOW = 30,           /* W, the sensible heat that the exhaust air gives off */
+    QUENDO_PLATE_OUT_CONDENSATE_FLOW = 31,         /* kg/s */
+    QUENDO_PLATE_OUT_HOT_EFFICIENCY = 32,          /* fraction */
+    QUENDO_PLATE_OUT_COLD_EFFICIENCY = 33,         /* fraction */
+    QUENDO_PLATE_OUT_LIMIT_TEMPERATURE = 34,       /* deg C, dew point of the exhaust air */
+    QUENDO_PLATE_OUT_DAMPER_HEIGHT = 35,           /* m */
+    QUENDO_PLATE_OUT_EXCHANGER_MASS = 36,          /* kg */
+    QUENDO_PLATE_OUT_HOT_CHANNEL_VELOCITY = 37,    /* m/s */
+    QUENDO_PLATE_OUT_COLD_CHANNEL_VELOCITY = 38,   /* m/s */
+    QUENDO_PLATE_OUT_HOT_FACE_VELOCITY = 39,       /* m/s */
+    QUENDO_PLATE_OUT_COLD_FACE_VELOCITY = 40,      /* m/s */
+    QUENDO_PLATE_OUT_RATING_HOT_EFFICIENCY = 41,   /* fraction, with dry air of 25 and 5 deg C */
+    QUENDO_PLATE_OUT_RATING_COLD_EFFICIENCY = 42,  /* fraction, likewise */
+    QUENDO_PLATE_OUT_HOT_PRESSURE_CORRECTED = 43,  /* Pa, with the loss scaled by density */
+    QUENDO_PLATE_OUT_COLD_PRESSURE_CORRECTED = 44, /* Pa, likewise */
+    QUENDO_PLATE_OUT_EFFICIENCY_CLASS = 45,        /* 1 (best) to 5 */
+    QUENDO_PLATE_OUT_FROST_LIMIT_TEMPERATURE = 46, /* deg C of the supply air; 0 when frost is not near */
+    QUENDO_PLATE_OUT_NET_EFFICIENCY = 47,          /* %, after fan power */
+    QUENDO_PLATE_OUT_RATING_EFFICIENCY = 48,       /* fraction, with dry air and equal flows */
+    QUENDO_PLATE_OUT_COUNT = 51
+};
+
+/* ---- Rating rotary wheels --------------------------------------------------------------------------------------- */
+
+enum QuendoWheelInput {
+    QUENDO_WHEEL_IN_EXHAUST_FLOW = 1,          /* kg/s */
+    QUENDO_WHEEL_IN_EXHAUST_PRESSURE = 2,      /* Pa, gauge */
+    QUENDO_WHEEL_IN_EXHAUST_TEMPERATURE = 3,   /* deg C */
+    QUENDO_WHEEL_IN_EXHAUST_WATER_CONTENT = 4, /* kg/kg dry air */
+    QUENDO_WHEEL_IN_SUPPLY_FLOW = 5,           /* kg/s */
+    QUENDO_WHEEL_IN_SUPPLY_PRESSURE = 6,       /* Pa, gauge */
+    QUENDO_WHEEL_IN_SUPPLY_TEMPERATURE = 7,    /* deg C */
+    QUENDO_WHEEL_IN_SUPPLY_WATER_CONTENT = 8,  /* kg/kg dry air */
+    QUENDO_WHEEL_IN_MATERIAL = 9,              /* 0, 1 plain foil; 4, 5, 7, 8 sorption; 6, 9 hybrid */
+    QUENDO_WHEEL_IN_DIAMETER = 10,             /* m */
+    QUENDO_WHEEL_IN_SPEED = 11,                /* rpm; the detailed model reads 0 as the material's usual speed */
+    QUENDO_WHEEL_IN_WELL_HEIGHT = 12,          /* m, height of a channel */
+    QUENDO_WHEEL_IN_DEPTH = 13,                /* m */
+    QUENDO_WHEEL_IN_PRESSURE_DIFFERENCE = 14,  /* Pa between the streams, 0 to 600 */
+    QUENDO_WHEEL_IN_AIR_PRESSURE = 16,         /* Pa, absolute */
+    QUENDO_WHEEL_IN_BLOCKED_FACE_PERCENT = 17, /* %, for blocked-face code 4 */
+    /* Detailed model: 5 (0.2 to 0.5 m), 3 (0.5 to 2.575 m), 6 (1.6 to 3.8 m). Inline model: 0, 1, 2. */
+    QUENDO_WHEEL_IN_CONSTRUCTION = 18,
+    QUENDO_WHEEL_IN_BLOCKED_FACE_CODE = 19, /* 0 none, 1 rim and bars, 2 rim, 4 a given share, 5 a casing's share */
+    QUENDO_WHEEL_IN_BALANCE_ON_EXHAUST_FLOW = 20, /* the flow at which the class is found: 0 supply, else exhaust */
+    QUENDO_WHEEL_IN_COUNT = 21
+};
+
+/* Elements 1 to 19 echo the inputs as they were used. */
+enum QuendoWheelResult {
+    QUENDO_WHEEL_OUT_EXHAUST_FLOW = 21,                     /* kg/s */
+    QUENDO_WHEEL_OUT_EXHAUST_PRESSURE = 22,                 /* Pa: the static pressure less the loss */
+    QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE = 23,              /* deg C */
+    QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_COPY = 24,       /* as 41; inline model only */
+    QUENDO_WHEEL_OUT_SUPPLY_FLOW = 25,                      /* kg/s */
+    QUENDO_WHEEL_OUT_SUPPLY_PRESSURE = 26,                  /* Pa: the static pressure less the loss */
+    QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE = 27,               /* deg C */
+    QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT = 28,             /* kg/kg dry air */
+    QUENDO_WHEEL_OUT_TOTAL_POWER = 29,                      /* W, taken up by the supply air */
+    QUENDO_WHEEL_OUT_CONDENSATE_FLOW = 30,                  /* kg/s */
+    QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE_EFFICIENCY = 31,   /* fraction */
+    QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY = 32,    /* fraction */
+    QUENDO_WHEEL_OUT_EXHAUST_DEW_POINT = 33,                /* deg C */
+    QUENDO_WHEEL_OUT_WEIGHT = 34,                           /* kg; inline model only */
+    QUENDO_WHEEL_OUT_EXHAUST_CHANNEL_VELOCITY = 35,         /* m/s */
+    QUENDO_WHEEL_OUT_SUPPLY_CHANNEL_VELOCITY = 36,          /* m/s */
+    QUENDO_WHEEL_OUT_EXHAUST_FACE_VELOCITY = 37,            /* m/s */
+    QUENDO_WHEEL_OUT_SUPPLY_FACE_VELOCITY = 38,             /* m/s */
+    QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_EFFICIENCY = 39, /* fraction */
+    QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY = 40,  /* fraction */
+    QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT = 41,            /* kg/kg dry air */
+    QUENDO_WHEEL_OUT_EXHAUST_PRESSURE_STANDARD = 42,        /* Pa, with the loss for standard air */
+    QUENDO_WHEEL_OUT_SUPPLY_PRESSURE_STANDARD = 43,         /* Pa, likewise */
+    QUENDO_WHEEL_OUT_SENSIBLE_POWER = 44,                   /* W */
+    QUENDO_WHEEL_OUT_LATENT_POWER = 45,                     /* W */
+    QUENDO_WHEEL_OUT_PRESSURE_DIFFERENCE_FACTOR = 46,       /* 0 for blocked-face code 0 */
+    QUENDO_WHEEL_OUT_MATERIAL_FIGURE = 47,                  /* 0 for blocked-face code 0 */
+    QUENDO_WHEEL_OUT_RECOVERY_CLASS = 50,                   /* 1 (best) to 5; 0 when not found */
+    QUENDO_WHEEL_OUT_RATING_NET_EFFICIENCY = 51,            /* %, after fan power; 51 to 54: detailed model only */
+    QUENDO_WHEEL_OUT_RATING_SUPPLY_EFFICIENCY = 52,         /* fraction, with dry air and equal flows */
+    QUENDO_WHEEL_OUT_EXHAUST_ENTHALPY_EFFICIENCY = 53,      /* fraction */
+    QUENDO_WHEEL_OUT_SUPPLY_ENTHALPY_EFFICIENCY = 54,       /* fraction */
+    QUENDO_WHEEL_OUT_COUNT = 55
+};
+
+/* ---- Pricing plate exchangers ----------------------------------------------------------------------------------- */
+
+/* ---- Pricing rotary wheels -------------------------------------------------------------------------------------- */
+
+/* ---- Standard data ---------------------------------------------------------------------------------------------- */
+
+/* ---- Selecting from the catalogue ------------------------------------------------------------------------------- */
+
+/* ---- Product list, drawings and printer ------------------------------------------------------------------------- */
+
+/* ---- Diagnostics ------------------------------------------------------------------------------------------------ */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

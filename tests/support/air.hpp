@@ -1,0 +1,19 @@
+// The operating points that tests and benchmarks share.
+#pragma once
+
+namespace quendo::test {
+
+struct Air {
+    double temperature;   // °C
+    double waterContent;  // kg/kg dry air
+};
+
+struct Season {
+    Air exhaust, supply;
+};
+
+constexpr Season winter = {{22, 0.008}, {-12, 0.0012}};
+constexpr Season summer = {{25, 0.010}, {33, 0.014}};
+constexpr double seaLevelPressure = 101325;  // Pa
+
+}  // namespace quendo::test
