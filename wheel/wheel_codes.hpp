@@ -8,38 +8,35 @@ namespace quendo {
 
 /// The matrix: aluminium foil that is plain, thinly coated on the flat foil (hybrid) or fully coated (sorption).
 /// The letters are those of the wheel's designation.
-enum WHEEL_MATERIAL_CODE : int {
-    MATERIAL_PLAIN_A = 0,
-    MATERIAL_PLAIN_E = 1,
-    MATERIAL_SORPTION_H = 4,  // detailed model only
-    MATERIAL_SORPTION_S = 5,
-    MATERIAL_HYBRID_K = 6,
-    MATERIAL_SORPTION_MS = 7,
-    MATERIAL_SORPTION_MS_PLUS = 8,  // inline model only
-    MATERIAL_HYBRID_SIEVE = 9,      // "L", hybrid with molecular sieve; detailed model only
-};
+using WHEEL_MATERIAL_CODE = int;
+constexpr WHEEL_MATERIAL_CODE MATERIAL_PLAIN_A = 0;
+constexpr WHEEL_MATERIAL_CODE MATERIAL_PLAIN_E = 1;
+constexpr WHEEL_MATERIAL_CODE MATERIAL_SORPTION_H = 4;  // detailed model only
+constexpr WHEEL_MATERIAL_CODE MATERIAL_SORPTION_S = 5;
+constexpr WHEEL_MATERIAL_CODE MATERIAL_HYBRID_K = 6;
+constexpr WHEEL_MATERIAL_CODE MATERIAL_SORPTION_MS = 7;
+constexpr WHEEL_MATERIAL_CODE MATERIAL_SORPTION_MS_PLUS = 8;  // inline model only
+constexpr WHEEL_MATERIAL_CODE MATERIAL_HYBRID_SIEVE = 9;      // "L", hybrid with molecular sieve; detailed model only
 
-enum WHEEL_CONSTRUCTION_CODE : int {
-    // Rated by the inline model
-    CONSTRUCTION_INLINE_STANDARD = 0,
-    CONSTRUCTION_INLINE_SPOKED = 1,
-    CONSTRUCTION_INLINE_SMALL = 2,
-    // Rated by the detailed model
-    CONSTRUCTION_STANDARD = 3,  // 0.5 to 2.575 m, families "O" and "E"
-    CONSTRUCTION_SMALL = 5,     // 0.2 to 0.5 m
-    CONSTRUCTION_SPOKED = 6,    // 1.6 to 3.8 m, families "EV" and "EQ"
-    // What the part-price model calls construction 0
-    CONSTRUCTION_INLINE_STANDARD_PRICED = 10,
-};
+using WHEEL_CONSTRUCTION_CODE = int;
+// Rated by the inline model
+constexpr WHEEL_CONSTRUCTION_CODE CONSTRUCTION_INLINE_STANDARD = 0;
+constexpr WHEEL_CONSTRUCTION_CODE CONSTRUCTION_INLINE_SPOKED = 1;
+constexpr WHEEL_CONSTRUCTION_CODE CONSTRUCTION_INLINE_SMALL = 2;
+// Rated by the detailed model
+constexpr WHEEL_CONSTRUCTION_CODE CONSTRUCTION_STANDARD = 3;  // 0.5 to 2.575 m, families "O" and "E"
+constexpr WHEEL_CONSTRUCTION_CODE CONSTRUCTION_SMALL = 5;     // 0.2 to 0.5 m
+constexpr WHEEL_CONSTRUCTION_CODE CONSTRUCTION_SPOKED = 6;    // 1.6 to 3.8 m, families "EV" and "EQ"
+// What the part-price model calls construction 0
+constexpr WHEEL_CONSTRUCTION_CODE CONSTRUCTION_INLINE_STANDARD_PRICED = 10;
 
 /// The part of the face that carries no air.
-enum BLOCKED_FACE_CODE : int {
-    BLOCKED_NOTHING = 0,
-    BLOCKED_RIM_AND_BARS = 1,  // inline model
-    BLOCKED_RIM = 2,           // inline model
-    BLOCKED_PERCENTAGE = 4,
-    BLOCKED_FIXED_SECTOR = 5,  // detailed model, constructions 3 and 6
-};
+using BLOCKED_FACE_CODE = int;
+constexpr BLOCKED_FACE_CODE BLOCKED_NOTHING = 0;
+constexpr BLOCKED_FACE_CODE BLOCKED_RIM_AND_BARS = 1;  // inline model
+constexpr BLOCKED_FACE_CODE BLOCKED_RIM = 2;           // inline model
+constexpr BLOCKED_FACE_CODE BLOCKED_PERCENTAGE = 4;
+constexpr BLOCKED_FACE_CODE BLOCKED_FIXED_SECTOR = 5;  // detailed model, constructions 3 and 6
 
 constexpr bool IS_CONSTRUCTION_3_OR_6(int constructionCode) {
     return isOneOf(constructionCode, CONSTRUCTION_STANDARD, CONSTRUCTION_SPOKED);
