@@ -1,0 +1,68 @@
+// Damper types, their widths and the height that a flow needs.
+#include "plate/damper.hpp"
+
+#include "frame/maths.hpp"
+#include "frame/moist_air.hpp"
+#include "frame/tables.hpp"
+
+namespace quendo {
+namespace {
+
+constexpr DamperType damperTypes[] = {
+    {1, 2, false},     {11, 2, false},     //
+    {101, 4, false},   {111, 4, false},    //
+    {1001, 1.4, true}, {1011, 1.4, true},  //
+    {1101, 2, true},   {1111, 2, true},
+};
+
+struct DamperWidth {
+    int plate, damper;
+};
+constexpr DamperWidth damperWidths[] = {
+    {425, 267},    //
+    {490, 352},    //
+    {600, 437},    //
+    {750, 522},    //
+    {800, 607},    //
+    {850, 607},    //
+    {1000, 777},   //
+    {1200, 947},   //
+    {1500, 1202},  //
+    {1700, 1372},  //
+    {2000, 1627},  //
+    {2250, 1566},  // narrower than the one before
+    {2400, 1821},  //
+    {2550, 1821},  //
+    {3000, 2331},
+};
+
+/// The open area in m² through which the pressure difference drives the flow.
+Real flowAreaFor(const BypassAir& air, Real lossCoefficient) {
+    Real density = air.airPressure / dryAirGasConstant / (air.temperature + zeroCelsius);
+    if (density < 0.1) density = 1.2;
+    const Real velocity = SQR(2 * ABS(air.pressureDifference) / (lossCoefficient * density));
+    return air.volumeFlow / 3600 / velocity;
+}
+
+}  // namespace
+
+const DamperType* findDamperType(int damperCode) { return findRowBy(damperTypes, &DamperType::damperCode, damperCode); }
+
+bool asksForEvenModuleCount(int damperCode) { return isOneOf(damperCode, 11, 12, 111, 112, 1011, 1111); }
+
+std::optional<Real> damperWidthFor(Real plateWidth) {
+    const DamperWidth* width = findRowBy(damperWidths, &DamperWidth::plate, plateWidth);
+    if (!width) return std::nullopt;
+    return width->damper;
+}
+
+std::optional<Real> CALC_DAMPER_HEIGHT(const DamperType& damper, Real plateWidth, const BypassAir& air) {
+    const std::optional<Real> width = damper.hasOwnWidth ? damperWidthFor(plateWidth) : plateWidth;
+    if (!width) return std::nullopt;
+    const Real frameHeight = damper.hasOwnWidth ? 40 : 0;
+    return roundedDamperHeight(flowAreaFor(air, damper.lossCoefficient) / *width * 1000000 + frameHeight);
+}
+
+Real roundedDamperHeight(Real height) { return GET_LARGER(10 * INT(INT(height) / 10 + 0.5), 150); }
+
+}  // namespace quendo
