@@ -38,13 +38,13 @@ const SpacingBand& bandOf(Real plateSpacing) {
     return band ? *band : belowAllBands;
 }
 
-ModuleSplit CHECK_MODULE_COUNTS(Real moduleLength, Real packLengthMm, Real plateSize, Real plateSpacing,
-                                const CALL_STATE& call) {
-    if (packLengthMm == 0) return ModuleSplit::notAvailable;
-    if (moduleLength >= packLengthMm) return ModuleSplit::shortModules;
+ModuleChoice CHECK_MODULE_COUNTS(Real moduleLength, Real packLengthMm, Real plateSize, Real plateSpacing,
+                                 const CALL_STATE& call) {
+    if (packLengthMm == 0) return ModuleChoice::notAvailable;
+    if (moduleLength >= packLengthMm) return ModuleChoice::shortModules;
     const int longest = GET_MAX_MODULE_LENGTH(storeInt16(plateSize), plateSpacing, call);
-    return CEIL(packLengthMm / moduleLength) == CEIL(packLengthMm / longest) ? ModuleSplit::longModules
-                                                                             : ModuleSplit::shortModules;
+    return CEIL(packLengthMm / moduleLength) == CEIL(packLengthMm / longest) ? ModuleChoice::longModules
+                                                                             : ModuleChoice::shortModules;
 }
 
 }  // namespace
@@ -69,10 +69,10 @@ Real GET_MODULE_LENGTH_LIMIT(int plateSize, Real plateSpacing, const CALL_STATE&
                     GET_MAX_MODULE_LENGTH(plateSize, plateSpacing, call));
 }
 
-ModuleSplit CHECK_MODULE_SPLIT(Real plateSpacing, Real packLengthMm, Real plateSize, const CALL_STATE& call) {
+ModuleChoice CHECK_MODULE_SPLIT(Real plateSpacing, Real packLengthMm, Real plateSize, const CALL_STATE& call) {
     const SpacingBand& band = bandOf(plateSpacing);
     const int moduleLength = isOneOf(plateSize, 1200, 2400) ? band.shortest1200 : band.shortest;
-    if (moduleLength == notBuilt) return ModuleSplit::notAvailable;
+    if (moduleLength == notBuilt) return ModuleChoice::notAvailable;
     return CHECK_MODULE_COUNTS(moduleLength, packLengthMm, plateSize, plateSpacing, call);
 }
 

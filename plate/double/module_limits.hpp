@@ -20,12 +20,12 @@ int GET_MIN_MODULE_LENGTH(Real plateSpacing, Real plateSize, const CALL_STATE& c
 Real GET_MODULE_LENGTH_LIMIT(int plateSize, Real plateSpacing, const CALL_STATE& call);
 
 /// How a pack is built when short modules are asked for.
-enum class ModuleSplit {
+enum class ModuleChoice {
     notAvailable,
     shortModules,
     longModules,  // the short ones would be no more in number
 };
 
-ModuleSplit CHECK_MODULE_SPLIT(Real plateSpacing, Real packLengthMm, Real plateSize, const CALL_STATE& call);
+ModuleChoice CHECK_MODULE_SPLIT(Real plateSpacing, Real packLengthMm, Real plateSize, const CALL_STATE& call);
 
 }  // namespace quendo
