@@ -233,7 +233,54 @@ enum QuendoWheelResult {
 
 /* ---- Product list, drawings and printer ------------------------------------------------------------------------- */
 
+/* The files named here are the maker's. They lie in the library's folder, and their lines end with CR LF. */
+
+enum { QUENDO_PRODUCT_LINE_ROOM = 121 };
+
+/* Writes the lines of qprodukt.dat, each cut to 119 characters, trimmed and followed by CR LF; "" when the file cannot
+ * be read. `products` needs QUENDO_PRODUCT_LINE_ROOM bytes for each line and one more; twice the file's size and 3
+ * bytes are enough too. */
+QUENDO_API void QUENDO_CALL GET_PRODUCTS(char* products);
+
+/* A drawing, which the host frees. On Windows it is an HBITMAP (DeleteObject) or an HMETAFILE (DeleteMetaFile). On
+ * Linux it addresses a block from malloc (free): a uint32_t byte count, and then the whole bitmap file, or the metafile
+ * without its placeable header. */
+typedef void* QuendoHandle;
+
+/* Look `name` up, whatever its letter case and outer blanks, in bmp.dat or wmf.dat, and load the .BMP or .WMF file
+ * listed there. The handle is null when the name is not listed, or the file is missing, truncated or no picture. */
+QUENDO_API void QUENDO_CALL GET_PICTURE(const char* name, QuendoHandle* bitmap);
+QUENDO_API void QUENDO_CALL GET_WMF(const char* name, QuendoHandle* metafile);
+
+/* The printers are the first 20 entries of the section [PrinterPorts] in the user's profile, and the default one is
+ * the value Device in [Windows]. On Linux the profile is the file win.ini in the library's folder, which is replaced
+ * in one step when it changes; there is no spooler, and no window is told of the change. */
+
+enum { QUENDO_PRINTER_NAME_ROOM = 255 };
+
+/* Writes the name of the default printer; "" when it is not one of the printers. */
+QUENDO_API void QUENDO_CALL SAVEPRINTERDEFAULT(char* name);
+
+/* Makes a printer the default, whatever the letter case of `name`; the Windows 95 family does it through the spooler.
+ * A failure is shown to the user in a message box. */
+QUENDO_API void QUENDO_CALL SETPRINTERDEFAULT(const char* name);
+
 /* ---- Diagnostics ------------------------------------------------------------------------------------------------ */
+
+/* These show that a host reaches the library. Each message box waits for the user; on Linux it is a line on standard
+ * error. */
+
+/* Answers 0. */
+QUENDO_API int32_t QUENDO_CALL TestIt(const void* unread1);
+
+/* Shows the text, the number of its comma-separated fields, and each field. `text` may be null. */
+QUENDO_API void QUENDO_CALL AHA(const void* unread1, const QuendoString* text);
+
+/* Shows one fixed message. */
+QUENDO_API void QUENDO_CALL AHA2(void);
+
+/* Shows the number. */
+QUENDO_API void QUENDO_CALL INCERCARE(const int16_t* number);
 
 #ifdef __cplusplus
 }

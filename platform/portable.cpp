@@ -2,7 +2,9 @@
 #include "platform/platform.hpp"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -22,7 +24,25 @@ struct StringTable {
 
 #include "string_tables.inc"  // `stringTables`, made from data/ by the build
 
-using OleByteCount = std::uint32_t;
+using ByteCount = std::uint32_t;
+
+/// The shape of OLE strings and picture handles: a block from malloc with the byte count, the bytes and a NUL.
+char* allocateCountedBlock(std::string_view bytes) {
+    const auto count = static_cast<ByteCount>(bytes.size());
+    auto* block = static_cast<char*>(std::malloc(sizeof count + count + 1));
+    if (!block) return nullptr;
+    std::memcpy(block, &count, sizeof count);
+    block[sizeof count + bytes.copy(block + sizeof count, count)] = '\0';
+    return block;
+}
+
+struct OpenFile {
+    const int descriptor;
+
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+};
 
 std::string programFileName() {
     std::array<char, PATH_MAX> name{};
@@ -71,25 +91,47 @@ void makeUpperCase(std::span<char> text) {
 }
 
 char* allocateOleString(std::string_view text) {
-    const auto count = static_cast<OleByteCount>(text.size());
-    auto* block = static_cast<char*>(std::malloc(sizeof count + count + 1));
-    if (!block) return nullptr;
-    std::memcpy(block, &count, sizeof count);
-    char* string = block + sizeof count;
-    string[text.copy(string, count)] = '\0';
-    return string;
+    char* block = allocateCountedBlock(text);
+    return block ? block + sizeof(ByteCount) : nullptr;
 }
 
 std::string_view viewOleString(const char* string) {
     if (!string) return "";
-    OleByteCount count = 0;
+    ByteCount count = 0;
     std::memcpy(&count, string - sizeof count, sizeof count);
     return {string, count};
 }
 
 void freeOleString(char* string) {
-    if (string) std::free(string - sizeof(OleByteCount));
+    if (string) std::free(string - sizeof(ByteCount));
 }
+
+std::optional<std::string> readFile(const std::string& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for its writer.
+    const OpenFile file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat status {};
+    if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (status.st_size > INT_MAX) return std::nullopt;
+
+    std::string contents(status.st_size, '\0');
+    for (std::size_t done = 0; done < contents.size();) {
+        const ssize_t count = read(file.descriptor, &contents[done], contents.size() - done);
+        if (count <= 0) return std::nullopt;
+        done += count;
+    }
+    return contents;
+}
+
+void* createBitmap(const std::string& /*path*/, std::string_view contents) { return allocateCountedBlock(contents); }
+
+void* createMetafile(std::string_view data) { return allocateCountedBlock(data); }
+
+// There is no spooler: no printer opens.
+bool isWindows95Family() { return false; }
+void* openPrinter(const std::string& /*name*/) { return nullptr; }
+std::optional<PrinterSettings> readPrinterSettings(void* /*printer*/) { return std::nullopt; }
+bool writePrinterSettings(void* /*printer*/, const PrinterSettings& /*settings*/) { return false; }
+void closePrinter(void* /*printer*/) {}
 
 void showMessageBox(const char* text) { std::fprintf(stderr, "%s\n", text); }
 
