@@ -41,6 +41,8 @@ Real CALC_RELATIVE_HUMIDITY(Real temperature, Real waterContent, Real pressure) 
 
 Real CALC_SATURATION_PRESSURE_BAR(Real temperature) { return saturationPressureBar(longFit, temperature); }
 
+Real shortFitSaturationPressure(Real temperature) { return saturationPressureBar(shortFit, temperature); }
+
 Real FIND_DEW_POINT(Real relativeHumidity, Real saturationPressure, Real temperature) {
     constexpr int maxHalvings = 200;
     if (relativeHumidity < 0.01) return -273;

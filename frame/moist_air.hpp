@@ -15,6 +15,11 @@ constexpr Real CALC_ENTHALPY(Real temperature, Real waterContent) {
     return 1.005 * temperature + (1.86 * temperature + 2500) * waterContent;
 }
 
+/// The water content of air with a vapour pressure, both pressures in the same unit.
+constexpr Real waterContentAtVapour(Real vapourPressure, Real airPressure) {
+    return molarMassRatio * vapourPressure / (airPressure - vapourPressure);
+}
+
 /// The water content at a relative humidity; `pressure` in Pa.
 Real CALC_HUMIDITY_RATIO(Real temperature, Real relativeHumidity, Real pressure);
 
@@ -23,6 +28,9 @@ Real CALC_RELATIVE_HUMIDITY(Real temperature, Real waterContent, Real pressure);
 
 /// Saturation pressure over water, bar.
 Real CALC_SATURATION_PRESSURE_BAR(Real temperature);
+
+/// The same by the shorter constants, from which water content and relative humidity are found.
+Real shortFitSaturationPressure(Real temperature);
 
 /// The dew point by bisection, to 1e-6 bar; −273 for dry air. `saturationPressure` is that at `temperature`, in bar.
 /// It fails with CODE_PLATE_NOT_CONVERGED for supersaturated air, which has no dew point below its temperature.

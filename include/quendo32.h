@@ -160,6 +160,17 @@ enum QuendoPlateResult {
     QUENDO_PLATE_OUT_COUNT = 51
 };
 
+/* Rates the model `modelKey`, such as "K0600/2.7/E" or "K21200/2.7/E", at one operating point. A single-series key may
+ * be in lower case and have blanks around it; it is written back without them, so only then must it be writable.
+ * Such a model is refused, in this order, with 1007 to 1009 for the inlet air, 1000 for the key, 1001 and 1004 for the
+ * flows, 1103 for an exchanger count that is not offered (the N series has 1 only; the U series is always rated as 2)
+ * or a pack too short for one pair of plates, and 1010 for a damper that is not made or leaves no room for a pack.
+ * 51 and 1101 mean that the point is outside what the models can calculate, as are equal inlet temperatures. */
+QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unread2,
+                                            const double inputs[QUENDO_PLATE_IN_COUNT], char* modelKey,
+                                            const void* unread3, const void* unread4,
+                                            double results[QUENDO_PLATE_OUT_COUNT]);
+
 /* ---- Rating rotary wheels --------------------------------------------------------------------------------------- */
 
 enum QuendoWheelInput {

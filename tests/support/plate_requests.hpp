@@ -27,4 +27,11 @@ inline PlateInputs plateInputs(double flow, double packLength, const Season& sea
     return inputs;
 }
 
+inline PlateResults ratePlate(std::string key, const PlateInputs& inputs) {
+    PlateResults results;
+    results.fill(-777);  // every element has to be written
+    GET_CALCULATION(nullptr, nullptr, inputs.data(), key.data(), nullptr, nullptr, results.data());
+    return results;
+}
+
 }  // namespace quendo::test

@@ -1,0 +1,29 @@
+// The correction of efficiencies and pressure losses.
+#include "plate/correction.hpp"
+
+#include "frame/maths.hpp"
+
+namespace quendo {
+
+Real correctionReductionOf(Real correctionPercent) {
+    constexpr Real gain[] = {1.871398e-14, 0.012670983, -0.00328201, 4.5088167e-05, -8.071e-07};
+    const Real reduction = -polynomial(correctionPercent, gain);
+    return reduction > 0 ? reduction : Real(0);
+}
+
+HotAndCold<> reducedEfficiencies(HotAndCold<> efficiency, Real correctionReduction) {
+    if (correctionReduction == 0) return efficiency;
+    const bool isHotSmaller = efficiency.hot <= efficiency.cold;
+    Real& smaller = isHotSmaller ? efficiency.hot : efficiency.cold;
+    Real& larger = isHotSmaller ? efficiency.cold : efficiency.hot;
+    smaller *= 1 - 0.01 * correctionReduction;
+    larger *= 1 - 0.01 * correctionReduction * larger / smaller;
+    return efficiency;
+}
+
+Real pressureLossFactorOf(Real correctionPercent) {
+    const Real share = correctionPercent / 100;
+    return share > 0 ? (46 * square(share) - 0.2 * share) / 100 + 1 : 1;
+}
+
+}  // namespace quendo
