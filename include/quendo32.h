@@ -236,9 +236,123 @@ enum QuendoWheelResult {
 
 /* ---- Pricing plate exchangers ----------------------------------------------------------------------------------- */
 
+/* A switch is on when it is 1. Keys such as "K21200/2.7/E" are the double series, all others the single series. */
+enum QuendoPriceInput {
+    QUENDO_PRICE_IN_PLATE_MATERIAL = 1, /* 0 plain, 1 coated; 4 is ordered as "S" in the single series */
+    QUENDO_PRICE_IN_VARIANT = 2,        /* 1, 5 and 7 cost more; in the double series only 7 */
+    QUENDO_PRICE_IN_CONSTRUCTION = 3,   /* 1 to 4 */
+    QUENDO_PRICE_IN_PACK_LENGTH = 4,    /* m, in the stacking direction, damper included */
+    QUENDO_PRICE_IN_DAMPER_HEIGHT = 5,  /* m */
+    /* 0 none; 1 a damper, 11 one with an even module count; in the single series also 2 and 12. */
+    QUENDO_PRICE_IN_DAMPER_CODE = 6,
+    QUENDO_PRICE_IN_ACCESSORY_LENGTH = 7,   /* m */
+    QUENDO_PRICE_IN_ACCESSORY_CODE = 8,     /* 0 none, up to 44; with 100 or 200 added it is weighed but not priced */
+    QUENDO_PRICE_IN_EXCHANGER_COUNT = 9,    /* in series: 1 or 2 */
+    QUENDO_PRICE_IN_PAINTED_FRAMEWORK = 10, /* switch */
+    QUENDO_PRICE_IN_TEST_REPORT = 11,       /* switch: a tightness test with its report */
+    QUENDO_PRICE_IN_CLOSED_EDGES = 12,      /* switch: closed cutting edges of the plates */
+    QUENDO_PRICE_IN_DISCOUNT_PERCENT = 13,
+    QUENDO_PRICE_IN_ACCESSORY_ADD_ON = 14,  /* switch */
+    QUENDO_PRICE_IN_MODULE_LIMIT_FLAG = 15, /* switch: the shorter modules, where a model has them */
+    QUENDO_PRICE_IN_COUNT = 21
+};
+
+/* Prices are in whole units of money; the net ones are after the discount. Elements 1 to 15 echo the inputs: for the
+ * single series with the lengths in mm; for the double series in m, with input 14 at 9 and inputs 9 to 13 at 10 to 14. */
+enum QuendoPriceResult {
+    QUENDO_PRICE_OUT_ACCESSORY_MASS = 17, /* kg; single series only */
+    QUENDO_PRICE_OUT_PACK_PRICE = 21,     /* all packs with their options */
+    QUENDO_PRICE_OUT_DAMPER_PRICE = 22,
+    QUENDO_PRICE_OUT_ACCESSORY_PRICE = 23,
+    QUENDO_PRICE_OUT_PACK_PRICE_NET = 24,
+    QUENDO_PRICE_OUT_DAMPER_PRICE_NET = 25,
+    QUENDO_PRICE_OUT_ACCESSORY_PRICE_NET = 26,
+    QUENDO_PRICE_OUT_DAMPER_HEIGHT = 27,  /* m */
+    QUENDO_PRICE_OUT_MODULE_COUNT = 28,   /* of all exchangers */
+    QUENDO_PRICE_OUT_EXCHANGER_MASS = 29, /* kg, all exchangers with damper and accessory */
+    QUENDO_PRICE_OUT_COUNT = 51
+};
+
+/* The order code of ordinary inputs has up to 35 characters. Up to four inputs are printed in it, though, each with as
+ * many as 22 characters, beside 25 others. */
+enum { QUENDO_PLATE_ORDER_CODE_ROOM = 114 };
+
+/* Prices a model of the catalogue and writes its order code; a refusal leaves `orderCode` alone. Codes: 1000 no such
+ * model; 1103 variant 7 with paint or closed edges, and in the double series size 1200 in construction 1, short modules
+ * that are not built, or a count other than 1 or 2; 51 a figure is not finite. */
+QUENDO_API void QUENDO_CALL GET_PRICE(const void* unread1, const void* unread2, const double* inputs, const char* key,
+                                      const void* unread5, const void* unread6, double* results, char* orderCode);
+
+/* As GET_PRICE, but refuses neither variant 7 nor construction 1. */
+QUENDO_API void QUENDO_CALL GET_KORVIL(const void* unread1, const void* unread2, const double* inputs, const char* key,
+                                       const void* unread5, const void* unread6, double* results, char* orderCode,
+                                       const void* unread9, const void* unread10);
+
+enum QuendoTechData {
+    QUENDO_TECH_PLATE_THICKNESS = 0,       /* mm */
+    QUENDO_TECH_HOT_PLATE_SPACING = 2,     /* mm */
+    QUENDO_TECH_COLD_PLATE_SPACING = 3,    /* mm */
+    QUENDO_TECH_MODULE_END_ALLOWANCE = 10, /* mm at each end of a module */
+    QUENDO_TECH_MIN_MODULE_LENGTH = 11,    /* mm */
+    QUENDO_TECH_MAX_MODULE_LENGTH = 12,    /* mm; the module limit flag does not shorten it */
+    QUENDO_TECH_PLATE_MASS = 13,           /* kg per plate */
+    QUENDO_TECH_MODULE_FRAME_MASS = 14,    /* kg per module */
+    QUENDO_TECH_COUNT = 15
+};
+
+/* The prices of a module at two different lengths. A plain, B construction 4, C coated plates, D both. */
+enum QuendoPriceRow {
+    QUENDO_PRICE_ROW_LENGTH_1 = 1, /* mm */
+    QUENDO_PRICE_ROW_PRICE_1A = 2,
+    QUENDO_PRICE_ROW_PRICE_1B = 3,
+    QUENDO_PRICE_ROW_PRICE_1C = 4,
+    QUENDO_PRICE_ROW_PRICE_1D = 5,
+    QUENDO_PRICE_ROW_LENGTH_2 = 6, /* mm */
+    QUENDO_PRICE_ROW_PRICE_2A = 7,
+    QUENDO_PRICE_ROW_PRICE_2B = 8,
+    QUENDO_PRICE_ROW_PRICE_2C = 9,
+    QUENDO_PRICE_ROW_PRICE_2D = 10,
+    QUENDO_PRICE_ROW_COUNT = 13 /* with a lower bound of 0 */
+};
+
+/* Describes an array whose element i is storage[i - lowerBound]. */
+typedef struct QuendoArrayDescriptor {
+    const double* storage; /* at byte 0 */
+    char unread[24 - sizeof(const double*)];
+    int32_t lowerBound; /* at byte 24 */
+} QuendoArrayDescriptor;
+
+/* As GET_KORVIL, but from the caller's data in place of the catalogue's, so it never answers 1000. A single-series key
+ * is written back without the blanks around it, and the order code of two such exchangers begins "2x2X". The double
+ * series reads neither `techData` nor `priceRow`, and answers prices of 0 for the spacing 1.9. */
+QUENDO_API void QUENDO_CALL GET_PRICECOMPONENT(const void* unread1, const void* unread2, const double* inputs,
+                                               char* key, const void* unread5, const void* unread6, double* results,
+                                               char* orderCode, const double* techData,
+                                               const QuendoArrayDescriptor* priceRow);
+
 /* ---- Pricing rotary wheels -------------------------------------------------------------------------------------- */
 
 /* ---- Standard data ---------------------------------------------------------------------------------------------- */
+
+enum QuendoStandardsResult {
+    QUENDO_STANDARDS_OUT_OPEN_LIMIT = 1,      /* -9999 for the single series, 999999 for the double series */
+    QUENDO_STANDARDS_OUT_MAX_PACK_LENGTH = 2, /* mm; -9999 for the single series, 0 for a spacing without a standard */
+    QUENDO_STANDARDS_OUT_WEIGHT = 3,          /* kg */
+    QUENDO_STANDARDS_OUT_LENGTH = 4,          /* mm, as the code states it */
+    QUENDO_STANDARDS_OUT_PLATE_SIZE = 5,      /* mm */
+    QUENDO_STANDARDS_OUT_PLATE_SIZE_COPY = 6,
+    QUENDO_STANDARDS_OUT_COUNT = 51
+};
+
+/* The standard data behind the start of an order code. Single series: "KE0600-1200-027", looked up as the K model of
+ * that size and spacing (else 1000). Double series: "K2E1200-1200-027", of exactly 16 characters (else 1014) and of a
+ * size that has standard data (else 1100). */
+QUENDO_API void QUENDO_CALL GET_STANDARDS(const char* code, const void* unread2, const void* unread3, double* results);
+
+/* The same from a whole double-series code such as "K2E1200-1200-027-2EDB-2-2-1-1500": 32 characters, after a "2x" for
+ * two exchangers. The weight includes the damper. */
+QUENDO_API void QUENDO_CALL GET_STANDARDS_2(int16_t unread1, int16_t unread2, QuendoString code, int16_t unread4,
+                                            int16_t unread5, double* results);
 
 /* ---- Selecting from the catalogue ------------------------------------------------------------------------------- */
 

@@ -1,0 +1,101 @@
+// The one road of a plate price, and where the three kinds of request leave it.
+#include "pricing/plate/plate_price.hpp"
+
+#include <bit>
+
+#include "frame/model_keys.hpp"
+#include "frame/result_codes.hpp"
+#include "frame/text.hpp"
+#include "plate/double/module_limits.hpp"
+#include "pricing/lengths.hpp"
+#include "pricing/plate/double/order_code.hpp"
+#include "pricing/plate/double/price.hpp"
+#include "pricing/plate/price_summary.hpp"
+#include "pricing/plate/single/order_code.hpp"
+#include "pricing/plate/single/price.hpp"
+
+namespace quendo {
+namespace {
+
+using namespace plateprice;
+
+PlateQuote refuse(ResultCode code, CALL_STATE& call) { return {REPORT_ERROR<PRICE_RESULTS>(code, call), ""}; }
+
+PRICE_INPUTS inMillimetres(PRICE_INPUTS inputs) {
+    for (Real* length : {&inputs.packLength, &inputs.damperHeight, &inputs.accessoryLength}) {
+        *length = toMillimetres(*length);
+    }
+    return inputs;
+}
+
+enum class Prices { given, withheld };
+
+PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Prices prices, CALL_STATE& call) {
+    const DOUBLE_PRICE_INPUTS inputs = BUILD_DOUBLE_PRICE_CASE_RECORD(inMillimetres(hostInputs));
+    std::optional<PRICE_SUMMARY> summary = CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
+    if (!summary) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+
+    const OrderedModules modules = orderedModulesOf(inputs, key, call);
+    summary->moduleCount = modules.count;
+    if (inputs.accessoryCode != 0) summary->accessory = CALC_DOUBLE_ACCESSORY_PRICE(inputs, key);
+    if (prices == Prices::withheld) summary->pack = summary->damper = summary->accessory = {};
+    return {WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), *summary, key),
+            BUILD_DOUBLE_PLATE_ORDER_CODE(inputs, key, modules.sizeClass)};
+}
+
+/// The price follows the model's own key; the list factors and the order code follow the key as the host wrote it.
+PlateQuote quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model) {
+    const PRICE_INPUTS inputs = inMillimetres(hostInputs);
+    const SingleSeriesPrice price = CALC_SINGLE_SERIES_PRICE(inputs, model);
+    return {WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), price.summary, hostKey),
+            BUILD_PLATE_ORDER_CODE(inputs, TRIM(hostKey), price.modules)};
+}
+
+}  // namespace
+
+PlateQuote priceOfferedPlate(const PRICE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
+    if (inputs.variantCode == 7 && (inputs.paintedFramework == 1 || inputs.closedPlateCuttingEdges == 1)) {
+        return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    }
+    if (inputs.constructionCode == 1 && contains(key, "K21200") && IS_DOUBLE_MODEL_KEY(key) && FIND_DOUBLE_MODEL(key)) {
+        return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    }
+    return priceCataloguePlate(inputs, key, call);
+}
+
+PlateQuote priceCataloguePlate(const PRICE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
+    if (IS_DOUBLE_MODEL_KEY(key)) {
+        if (!FIND_DOUBLE_MODEL(key)) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
+        return quoteDouble(inputs, key, Prices::given, call);
+    }
+    const std::optional<TECH_ROW> row = findSingleSeriesRow(UCASE(LEFT(TRIM(key), longestModelKey)));
+    const std::optional<PRICE_ROW_NUMBERS> priceRow = row ? findPriceRow(row->modelKey) : std::nullopt;
+    if (!priceRow) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
+
+    const TECH_DATA techData = BUILD_TECH_DATA(*row, longestModuleOf(*row, key, inputs.moduleLimitFlag));
+    return quoteSingle(inputs, key, {row->modelKey, techData, *priceRow});
+}
+
+PlateQuote pricePlateComponent(const PRICE_INPUTS& inputs, std::string_view key, const TECH_DATA& techData,
+                               const PRICE_ROW_NUMBERS& priceRow, CALL_STATE& call) {
+    if (IS_DOUBLE_MODEL_KEY(key)) {
+        // Hosts know the models of spacing 1.9 by their prices of 0.
+        return quoteDouble(inputs, key, contains(key, "/1.9/") ? Prices::withheld : Prices::given, call);
+    }
+    PlateQuote quote = quoteSingle(inputs, TRIM(key), {TRIM(key), techData, priceRow});
+    if (inputs.exchangerCount == 2) quote.orderCode.insert(0, "2x");  // hosts hold codes that begin "2x2X"
+    return quote;
+}
+
+TECH_DATA BUILD_TECH_DATA(const TECH_ROW& row, Real maxModuleLength) {
+    return {.plateThickness = row.plateThickness,
+            .hotPlateSpacing = row.hotPlateSpacing,
+            .coldPlateSpacing = row.coldPlateSpacing,
+            .moduleEndAllowance = row.moduleEndAllowance,
+            .minModuleLength = row.minModuleLength,
+            .maxModuleLength = maxModuleLength,
+            .plateMass = row.plateMass,
+            .moduleFrameMass = row.moduleFrameMass};
+}
+
+}  // namespace quendo
