@@ -3,23 +3,12 @@
 
 #include "frame/maths.hpp"
 #include "frame/result_codes.hpp"
+#include "frame/saturation_fit.hpp"
 
 namespace quendo {
 namespace {
 
-/// log10(p / mmHg) = −c0/T + c1 − c2 ln T − c3 T + c4 T² − c5 T³ + c6 T⁴, with T in K.
-struct SaturationFit {
-    Real c0, c1, c2, c3, c4, c5, c6;
-    Real lnOfTen;
-};
-
-// One fit at two lengths of its constants. Ratings depend on which is used where.
-constexpr SaturationFit shortFit = {2892.37, 19.3011, 1.2563, 0.00493697, 5.6069e-06, 4.64587e-09, 3.7874e-12, 2.30258};
-constexpr SaturationFit longFit = {2892.3693,    19.3011421,   1.2563,     0.0049369728,
-                                   5.606905e-06, 4.645869e-09, 3.7874e-12, 2.30258509299};
-
 Real saturationPressureBar(const SaturationFit& fit, Real temperature) {
-    constexpr Real pascalsPerMmHg = 133.322;
     constexpr Real barsPerPascal = 9.999999e-06;  // not 1e-05: the ratings were calibrated with this
     const Real kelvin = temperature + zeroCelsius;
     const Real logarithm = -fit.c0 / kelvin + fit.c1 - fit.c2 * LN(kelvin) +
@@ -30,18 +19,18 @@ Real saturationPressureBar(const SaturationFit& fit, Real temperature) {
 }  // namespace
 
 Real CALC_HUMIDITY_RATIO(Real temperature, Real relativeHumidity, Real pressure) {
-    const Real vapourPressure = saturationPressureBar(shortFit, temperature) * relativeHumidity * 0.01;
+    const Real vapourPressure = saturationPressureBar(shortSaturationFit, temperature) * relativeHumidity * 0.01;
     return molarMassRatio * vapourPressure / (pressure / pascalsPerBar - vapourPressure);
 }
 
 Real CALC_RELATIVE_HUMIDITY(Real temperature, Real waterContent, Real pressure) {
     const Real vapourPressure = pressure * waterContent / pascalsPerBar / (waterContent + molarMassRatio);
-    return vapourPressure / saturationPressureBar(shortFit, temperature) * 100;
+    return vapourPressure / saturationPressureBar(shortSaturationFit, temperature) * 100;
 }
 
-Real CALC_SATURATION_PRESSURE_BAR(Real temperature) { return saturationPressureBar(longFit, temperature); }
+Real CALC_SATURATION_PRESSURE_BAR(Real temperature) { return saturationPressureBar(longSaturationFit, temperature); }
 
-Real shortFitSaturationPressure(Real temperature) { return saturationPressureBar(shortFit, temperature); }
+Real shortFitSaturationPressure(Real temperature) { return saturationPressureBar(shortSaturationFit, temperature); }
 
 Real FIND_DEW_POINT(Real relativeHumidity, Real saturationPressure, Real temperature) {
     constexpr int maxHalvings = 200;

@@ -171,6 +171,26 @@ QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unr
                                             const void* unread3, const void* unread4,
                                             double results[QUENDO_PLATE_OUT_COUNT]);
 
+/* The double series ("K2..." keys, exactly as in the catalogue) differs in these points:
+ * - The inlet air is not checked. 1103 also answers short modules that are not built, and comes first then.
+ * - 1102 warns of a pressure loss, at the given or at the rating point, below 120 Pa (sizes from 1200), 80 Pa or 50 Pa
+ *   (size 500).
+ * - Only the exhaust air may condense: supply air that is cooled below its dew point gives 51. So do flows that are far
+ *   too small for the pack.
+ * - Elements 1 to 19 echo the inputs; the heat flow of the exhaust air and the mass are 0. */
+
+/* Rates the double exchanger that a product code of 32 characters names, such as "K2E1200-1200-027-2EOO-2-0-0-1200":
+ * its plate size (characters 4 to 7), spacing in 0.1 mm (14 to 16) and whole length in mm (29 to 32). A leading "2x"
+ * is ignored. Any size and spacing that is built can be rated, listed in the catalogue or not.
+ * Of the inputs, an exchanger count of 1 rates TWO exchangers in series and every other count one; every damper code
+ * but 0 counts as 1; the air pressure is taken as 101323 Pa; pack length, leakage mode and correction are not read.
+ * Codes: 1014 for the length of the code, 1100 for the size, 1101 for the spacing, and those of a double key above.
+ * The frost limit stays 0. */
+QUENDO_API void QUENDO_CALL GET_CALCULATION_2(const void* unread1, const void* unread2,
+                                              const double inputs[QUENDO_PLATE_IN_COUNT], QuendoString productCode,
+                                              const void* unread3, const void* unread4,
+                                              double results[QUENDO_PLATE_OUT_COUNT]);
+
 /* ---- Rating rotary wheels --------------------------------------------------------------------------------------- */
 
 enum QuendoWheelInput {

@@ -5,11 +5,12 @@
 
 namespace quendo {
 
-Real correctionReductionOf(Real correctionPercent) {
+Real fittedReductionOf(Real correctionPercent) {
     constexpr Real gain[] = {1.871398e-14, 0.012670983, -0.00328201, 4.5088167e-05, -8.071e-07};
-    const Real reduction = -polynomial(correctionPercent, gain);
-    return reduction > 0 ? reduction : Real(0);
+    return correctionPercent > 0 ? -polynomial(correctionPercent, gain) : 0;
 }
+
+Real correctionReductionOf(Real correctionPercent) { return GET_LARGER(0, fittedReductionOf(correctionPercent)); }
 
 HotAndCold<> reducedEfficiencies(HotAndCold<> efficiency, Real correctionReduction) {
     if (correctionReduction == 0) return efficiency;

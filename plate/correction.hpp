@@ -1,4 +1,4 @@
-// What a host's correction of 0 to 50 % does to a single-series rating. Both curves are calibration fits.
+// What a host's correction of 0 to 50 % does to a plate rating. Both curves are calibration fits.
 #pragma once
 
 #include "frame/real.hpp"
@@ -6,7 +6,10 @@
 
 namespace quendo {
 
-/// The loss of effectiveness in %: none up to a correction of about 4 %, and about 7 at 50 %.
+/// The loss of effectiveness in %: about 7 at a correction of 50 %, and a slight gain up to one of about 4 %.
+Real fittedReductionOf(Real correctionPercent);
+
+/// The same without the gain, as the single series takes it.
 Real correctionReductionOf(Real correctionPercent);
 
 /// Takes the reduction from the smaller efficiency, and more than that from the larger one.

@@ -36,14 +36,6 @@ constexpr DamperWidth damperWidths[] = {
     {3000, 2331},
 };
 
-/// The open area in m² through which the pressure difference drives the flow.
-Real flowAreaFor(const BypassAir& air, Real lossCoefficient) {
-    Real density = air.airPressure / dryAirGasConstant / (air.temperature + zeroCelsius);
-    if (density < 0.1) density = 1.2;
-    const Real velocity = SQR(2 * ABS(air.pressureDifference) / (lossCoefficient * density));
-    return air.volumeFlow / 3600 / velocity;
-}
-
 }  // namespace
 
 const DamperType* findDamperType(int damperCode) { return findRowBy(damperTypes, &DamperType::damperCode, damperCode); }
@@ -56,13 +48,23 @@ std::optional<Real> damperWidthFor(Real plateWidth) {
     return width->damper;
 }
 
+Real damperAreaFor(const DamperType& damper, Extended volumeFlow, Real pressureDifference, Real density) {
+    if (density < 0.1) density = 1.2;
+    const Real velocity = SQR(2 * pressureDifference / (damper.lossCoefficient * density));
+    return volumeFlow / velocity;
+}
+
 std::optional<Real> CALC_DAMPER_HEIGHT(const DamperType& damper, Real plateWidth, const BypassAir& air) {
     const std::optional<Real> width = damper.hasOwnWidth ? damperWidthFor(plateWidth) : plateWidth;
     if (!width) return std::nullopt;
     const Real frameHeight = damper.hasOwnWidth ? 40 : 0;
-    return roundedDamperHeight(flowAreaFor(air, damper.lossCoefficient) / *width * 1000000 + frameHeight);
+    const Real density = air.airPressure / dryAirGasConstant / (air.temperature + zeroCelsius);
+    const Real area = damperAreaFor(damper, air.volumeFlow / 3600, ABS(air.pressureDifference), density);
+    return roundedDamperHeight(area / *width * 1000000 + frameHeight);
 }
 
-Real roundedDamperHeight(Real height) { return GET_LARGER(10 * INT(INT(height) / 10 + 0.5), 150); }
+Real inWholeCentimetres(Real height) { return 10 * INT(INT(height) / 10 + 0.5); }
+
+Real roundedDamperHeight(Real height) { return GET_LARGER(inWholeCentimetres(height), 150); }
 
 }  // namespace quendo

@@ -21,6 +21,9 @@ bool asksForEvenModuleCount(int damperCode);
 /// The width of a damper that has its own; nothing where none is made for the plate.
 std::optional<Real> damperWidthFor(Real plateWidth);
 
+/// The open area in m² through which a pressure difference in Pa drives a flow in m³/s.
+Real damperAreaFor(const DamperType& damper, Extended volumeFlow, Real pressureDifference, Real density);
+
 /// The air that a damper has to pass.
 struct BypassAir {
     Real volumeFlow;          // m³/h
@@ -32,7 +35,9 @@ struct BypassAir {
 /// The height at which the damper passes the air; nothing where no such damper is made for the plate.
 std::optional<Real> CALC_DAMPER_HEIGHT(const DamperType& damper, Real plateWidth, const BypassAir& air);
 
-/// Dampers are made in whole centimetres, from 150 mm on.
+Real inWholeCentimetres(Real height);
+
+/// The dampers of the single series are made in whole centimetres, from 150 mm on.
 Real roundedDamperHeight(Real height);
 
 }  // namespace quendo

@@ -8,6 +8,8 @@
 #include "frame/number_text.hpp"
 #include "frame/tables.hpp"
 #include "frame/text.hpp"
+#include "plate/correlations/growth_curve.hpp"
+#include "plate/correlations/saturated_air.hpp"
 
 namespace quendo {
 namespace {
@@ -15,17 +17,6 @@ namespace {
 std::string_view GET_SPACING_TEXT(std::string_view modelKey) {
     return contains(modelKey, "/") ? PARSE(modelKey, "/", 2) : modelKey;
 }
-
-/// A Morgan-Mercer-Flodin curve: from `atZero` to `atInfinity`.
-struct GrowthCurve {
-    Real atZero, atInfinity;
-    Real scale, exponent;
-
-    Extended operator()(Extended x) const {
-        const Extended power = POWER(x, exponent);
-        return (scale * atZero + atInfinity * power) / (power + scale);
-    }
-};
 
 /// bar
 Real hotVapourPressureOf(const CASE_RECORD& plateCase) {
@@ -37,19 +28,6 @@ Real waterContentIn(const CASE_RECORD& plateCase, Real vapourPressure) {
     return waterContentAtVapour(vapourPressure, plateCase.inletAirPressure / pascalsPerBar);
 }
 
-Real fittedDewPointOf(Real vapourPressure) {
-    constexpr Real fit[] = {-79.177, 23.52, -2.2562, 0.18915, -0.009901699, 0.00028865, -3.565e-06};
-    const Real fourthRoot = SQR(SQR(pascalsPerBar * vapourPressure));
-    return polynomial(fourthRoot, fit);
-}
-
-/// The temperature of saturated air with an enthalpy in kJ/kg.
-Real saturatedTemperatureOf(Real enthalpy) {
-    constexpr Real mildFit[] = {-5.7396715, 0.63816295, -0.0040155004, 1.4229817e-05, -1.9586542e-08};
-    constexpr GrowthCurve hotFit = {12.219782, 100.44834, 171.73384, 0.86634636};
-    return enthalpy < 274 ? polynomial(enthalpy, mildFit) : hotFit(enthalpy);
-}
-
 /// The performance at a cold efficiency, when the hot air gives off that heat and leaves saturated.
 Performance withSaturatedOutlet(const RatedCase& rated, Real coldEfficiency) {
     const PackRating& rating = rated.rating;
@@ -57,7 +35,7 @@ Performance withSaturatedOutlet(const RatedCase& rated, Real coldEfficiency) {
     const Real difference = hotInlet - rated.plateCase.inlet.cold.temperature;
     const Real heatFlow = difference * coldEfficiency * rating.coldCapacityRate / 1000;  // kW
 
-    const Real dewPoint = fittedDewPointOf(hotVapourPressureOf(rated.plateCase));
+    const Real dewPoint = fittedDewPointOf(pascalsPerBar * hotVapourPressureOf(rated.plateCase));
     const Real dewWater = waterContentIn(rated.plateCase, CALC_SATURATION_PRESSURE_BAR(dewPoint));
     const Real heatToDewPoint = rating.hotHeatCapacity * rated.massFlow.hot * (hotInlet - dewPoint) / 1000;
     const Real enthalpy = CALC_ENTHALPY(dewPoint, dewWater) - (heatFlow - heatToDewPoint) / rated.massFlow.hot;

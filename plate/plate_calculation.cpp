@@ -7,6 +7,8 @@
 #include "frame/result_codes.hpp"
 #include "frame/text.hpp"
 #include "plate/case_record.hpp"
+#include "plate/double/double_exchanger.hpp"
+#include "plate/double/module_limits.hpp"
 #include "plate/single_series.hpp"
 
 namespace quendo {
@@ -36,10 +38,15 @@ RatedModel rateSingleModel(const PLATE_INPUTS& inputs, std::string_view key, CAL
     return {withFrostLimit(rateSingleSeries(inputs, *row, key, call)), TRIM(key)};
 }
 
+PLATE_RESULTS rateDoubleModel(const PLATE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
+    if (!FIND_DOUBLE_MODEL(key)) return REPORT_ERROR<PLATE_RESULTS>(CODE_EXCHANGER_NOT_FOUND, call);
+    return withFrostLimit(CALC_DOUBLE_PLATE_EXCHANGER(inputs, PARSE_KEY_SIZE_SPACING(key), call));
+}
+
 }  // namespace
 
 RatedModel ratePlateModel(const PLATE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
-    if (IS_DOUBLE_MODEL_KEY(key)) return {REPORT_ERROR<PLATE_RESULTS>(CODE_EXCHANGER_NOT_FOUND, call), key};
+    if (IS_DOUBLE_MODEL_KEY(key)) return {rateDoubleModel(inputs, key, call), key};
     return rateSingleModel(inputs, key, call);
 }
 

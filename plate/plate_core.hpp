@@ -10,11 +10,4 @@ namespace quendo {
 /// model are taken as they stand. Damper height, rating figures and frost limit stay 0.
 PLATE_RESULTS CALC_PLATE_EXCHANGER(const TECH_ROW& row, const PLATE_INPUTS& inputs);
 
-/// The same request with both streams free of water.
-constexpr PLATE_INPUTS withDryAir(PLATE_INPUTS inputs) {
-    inputs.hotWaterContent = 0;
-    inputs.coldWaterContent = 0;
-    return inputs;
-}
-
 }  // namespace quendo

@@ -35,7 +35,7 @@ static_assert(elementCount<PLATE_INPUTS> == 20);
 
 struct PLATE_RESULTS {
     Real resultCode;
-    PLATE_INPUTS inputsEcho;           // as used; its last three fields stay 0
+    PLATE_INPUTS inputsEcho;           // as used; balanceSide stays 0, and in the single series the dry efficiencies
     Real hotFlow;                      // kg/s
     Real hotOutletPressure;            // Pa, gauge
     Real hotOutletTemperature;         // °C

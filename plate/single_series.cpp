@@ -12,6 +12,7 @@
 #include "plate/modules.hpp"
 #include "plate/pack.hpp"
 #include "plate/plate_core.hpp"
+#include "plate/rating_point.hpp"
 
 namespace quendo {
 namespace {
@@ -114,15 +115,13 @@ std::optional<PLATE_RESULTS> rateBesideDamper(const Request& request, const Damp
 
 /// Adds the figures at the rating point: dry air of 25 and 5 °C, and for the class equal flows.
 PLATE_RESULTS withRatingFigures(const Request& request, PLATE_RESULTS results) {
-    PLATE_INPUTS inputs = withDryAir(results.inputsEcho);
-    inputs.hotInletTemperature = 25;
-    inputs.coldInletTemperature = 5;
+    PLATE_INPUTS inputs = atRatingPoint(results.inputsEcho);
     PLATE_RESULTS rating = CALC_PLATE_EXCHANGER(request.row, inputs);
     results.ratingHotEfficiency = rating.hotEfficiency;
     results.ratingColdEfficiency = rating.coldEfficiency;
 
     if (inputs.hotFlow != inputs.coldFlow) {
-        inputs.hotFlow = inputs.coldFlow = request.inputs.balanceSide == 0 ? inputs.coldFlow : inputs.hotFlow;
+        inputs = withEqualFlows(inputs, request.inputs.balanceSide);
         rating = CALC_PLATE_EXCHANGER(request.row, inputs);
     }
     const Real density = CALC_HUMID_AIR_DENSITY(inputs.inletAirPressure, 0, inputs.hotInletTemperature);

@@ -16,8 +16,12 @@ struct ChannelAir {
 /// Of a rectangular channel, in the unit of its sides.
 constexpr Real CALC_HYDRAULIC_DIAMETER(Real height, Real width) { return 4 * height * width / (2 * (height + width)); }
 
-constexpr Real reynoldsNumberOf(const ChannelAir& air, Real hydraulicDiameter) {
+constexpr Real CALC_REYNOLDS_NUMBER(const ChannelAir& air, Real hydraulicDiameter) {
     return air.velocity * air.density * hydraulicDiameter / air.properties.viscosity;
+}
+
+constexpr Real CALC_PRANDTL_NUMBER(const AirProperties& air) {
+    return air.heatCapacity * air.viscosity / air.conductivity;
 }
 
 /// The pitch of the embossing in mm. A plate without one counts as a single wave.

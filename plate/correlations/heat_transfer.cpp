@@ -7,9 +7,6 @@
 namespace quendo {
 namespace {
 
-constexpr Extended oneThird = 1.0_d / 3;
-constexpr Extended twoThirds = 2.0_d / 3;
-
 Real dampingLimitOf(std::string_view key) {
     if (key.starts_with("K0300/3.0") || key.starts_with('J')) return 1800;
     return isOneOf(LEFT(key, 1), "K", "M", "I", "U", "Y") ? 1910 : 0;
@@ -18,19 +15,6 @@ Real dampingLimitOf(std::string_view key) {
 bool hasEmbossBonus(std::string_view key) {
     return !isOneOf(LEFT(key, 5), "K0200", "K0300", "K0415", "K0425", "K0490", "U0200", "U0300", "U0415") &&
            !key.starts_with("K0600/3.0");
-}
-
-/// Stephan's form for flow that develops thermally and hydraulically between parallel plates.
-Real laminarNusselt(const TransferSurface& surface, Real reynolds, Real prandtl) {
-    const Extended graetz = reynolds * prandtl * (surface.hydraulicDiameter / surface.flowLength);
-    return POWER(432.08_s + graetz * (6.2407_s + SQR(2 * graetz / (1 + 22 * prandtl))), oneThird);
-}
-
-/// Gnielinski's equation with Filonenko's friction factor.
-Real turbulentNusselt(const TransferSurface& surface, Real reynolds, Real prandtl) {
-    const Real friction = 1 / square(0.7904_s * LN(reynolds) - 1.64_s);
-    return friction / 8 * (reynolds - 1000) * prandtl /
-           (1 + 12.7_s * SQR(friction / 8) * (POWER(prandtl, twoThirds) - 1)) * surface.entranceFactor;
 }
 
 /// Ravigururajan and Bergles' enhancement by a ribbed wall. Its damping at low flows is a calibration fit.
@@ -55,7 +39,7 @@ Real profileEnhancement(const TransferSurface& surface, Real reynolds, Real pran
 TransferSurface transferSurfaceOf(const TECH_ROW& row, Real hydraulicDiameter, Real flowLength) {
     return {.hydraulicDiameter = hydraulicDiameter,
             .flowLength = flowLength,
-            .entranceFactor = 1 + POWER(hydraulicDiameter / flowLength, twoThirds),
+            .plainChannel = plainChannelOf(hydraulicDiameter, flowLength),
             .surfaceType = row.surfaceType,
             .profileFactor = 2.64_s * POWER(row.embossDepth / hydraulicDiameter, 0.212_s) *
                              POWER(0.001_s * embossPitchOf(row) / hydraulicDiameter, -0.21_s),
@@ -65,10 +49,9 @@ TransferSurface transferSurfaceOf(const TECH_ROW& row, Real hydraulicDiameter, R
 }
 
 Real CALC_HEAT_TRANSFER_COEFFICIENT(const TransferSurface& surface, const ChannelAir& air) {
-    const Real reynolds = reynoldsNumberOf(air, surface.hydraulicDiameter);
-    const Real prandtl = air.properties.heatCapacity * air.properties.viscosity / air.properties.conductivity;
-    Real nusselt = laminarNusselt(surface, reynolds, prandtl);
-    if (reynolds >= 2300) nusselt = GET_LARGER(nusselt, turbulentNusselt(surface, reynolds, prandtl));
+    const Real reynolds = CALC_REYNOLDS_NUMBER(air, surface.hydraulicDiameter);
+    const Real prandtl = CALC_PRANDTL_NUMBER(air.properties);
+    const Real nusselt = plainNusseltOf<float>(surface.plainChannel, reynolds, prandtl);
     return nusselt * air.properties.conductivity * profileEnhancement(surface, reynolds, prandtl) /
            surface.hydraulicDiameter;
 }

@@ -4,6 +4,7 @@
 #include "frame/model_rows.hpp"
 #include "frame/real.hpp"
 #include "plate/correlations/channel.hpp"
+#include "plate/correlations/plain_channel.hpp"
 
 namespace quendo {
 
@@ -11,7 +12,7 @@ namespace quendo {
 struct TransferSurface {
     Real hydraulicDiameter;  // m
     Real flowLength;         // m
-    Real entranceFactor;     // of turbulent flow
+    PlainChannel plainChannel;
     char surfaceType = 'S';
     Real profileFactor;     // the geometric part of the enhancement by the profile
     Real embossBonus;       // what the larger embossed plates add to it

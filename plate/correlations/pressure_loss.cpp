@@ -10,8 +10,6 @@
 namespace quendo {
 namespace {
 
-constexpr Real criticalReynolds = 2100;
-
 /// Calibration factors, by what follows the series letter.
 struct ModelFactor {
     std::string_view sizeAndSpacing;
@@ -31,15 +29,6 @@ Real modelFactorOf(std::string_view key) {
     return model ? model->factor : Real(1);
 }
 
-/// Contraction and expansion, after Kays and London.
-Real entranceAndExitCoefficient(const FrictionChannel& channel, Real reynolds) {
-    const Real freeAreaRatio =
-        channel.ownSpacing / (channel.ownSpacing + channel.otherSpacing + 2 * channel.plateThickness);
-    const Real contraction =
-        reynolds <= criticalReynolds ? 1 : 0.496786 - 0.266609 * freeAreaRatio - 0.222676 * square(freeAreaRatio);
-    return contraction + square(1 - freeAreaRatio);
-}
-
 /// Ravigururajan and Bergles' ratio of the friction of a ribbed wall to that of a smooth one.
 Real profileFactor(const TECH_ROW& row, const FrictionChannel& channel, Real reynolds) {
     const Real pitchRatio = embossPitchOf(row) / channel.hydraulicDiameter;  // mm per m
@@ -55,7 +44,8 @@ Real profileFactor(const TECH_ROW& row, const FrictionChannel& channel, Real rey
 
 /// The Fanning factor: laminar between parallel plates, or turbulent after Drew, Koo and McAdams.
 Real frictionFactor(const TECH_ROW& row, const FrictionChannel& channel, Real reynolds) {
-    const Real smooth = reynolds < criticalReynolds ? 24 / reynolds : 0.0014_s + 0.125_s / POWER(reynolds, 0.32_s);
+    const Real smooth =
+        reynolds < turbulentFrictionReynolds ? 24 / reynolds : 0.0014_s + 0.125_s / POWER(reynolds, 0.32_s);
     switch (row.surfaceType) {
         case 'D': return smooth * profileFactor(row, channel, reynolds);
         case 'E': return smooth * (profileFactor(row, channel, reynolds) + 1) / 2;
@@ -65,6 +55,14 @@ Real frictionFactor(const TECH_ROW& row, const FrictionChannel& channel, Real re
 
 }  // namespace
 
+Real entranceAndExitCoefficient(Real ownSpacing, Real otherSpacing, Real plateThickness, Real reynolds) {
+    const Real freeAreaRatio = ownSpacing / (ownSpacing + otherSpacing + 2 * plateThickness);
+    const Real contraction = reynolds <= turbulentFrictionReynolds
+                                 ? 1
+                                 : 0.496786 - 0.266609 * freeAreaRatio - 0.222676 * square(freeAreaRatio);
+    return contraction + square(1 - freeAreaRatio);
+}
+
 int sizeClassOf(std::string_view modelKey) {
     if (!isOneOf(LEFT(modelKey, 1), "K", "M")) return 1;
     const std::string_view size = MID(modelKey, 2, 4);
@@ -73,10 +71,12 @@ int sizeClassOf(std::string_view modelKey) {
 }
 
 Real CALC_CHANNEL_PRESSURE_LOSS(const TECH_ROW& row, const FrictionChannel& channel, const ChannelAir& air) {
-    const Real reynolds = reynoldsNumberOf(air, channel.hydraulicDiameter);
+    const Real reynolds = CALC_REYNOLDS_NUMBER(air, channel.hydraulicDiameter);
     const Extended friction =
         4 * frictionFactor(row, channel, reynolds) * channel.flowLength / channel.hydraulicDiameter;
-    const Extended ends = sizeClassOf(row.modelKey) * entranceAndExitCoefficient(channel, reynolds);
+    const Extended ends =
+        sizeClassOf(row.modelKey) *
+        entranceAndExitCoefficient(channel.ownSpacing, channel.otherSpacing, channel.plateThickness, reynolds);
     const Real loss = air.density * square(air.velocity) * (friction + ends) / 2;
     return loss * modelFactorOf(row.modelKey);
 }

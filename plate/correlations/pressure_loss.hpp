@@ -18,6 +18,11 @@ struct FrictionChannel {
     Real embossAngle;        // radians
 };
 
+constexpr Real turbulentFrictionReynolds = 2100;
+
+/// Contraction into and expansion out of one plate, after Kays and London.
+Real entranceAndExitCoefficient(Real ownSpacing, Real otherSpacing, Real plateThickness, Real reynolds);
+
 /// The number of plates, one behind the other, of which a model is built: the air enters and leaves each of them.
 int sizeClassOf(std::string_view modelKey);
 

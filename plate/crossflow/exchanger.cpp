@@ -2,33 +2,15 @@
 #include "plate/crossflow/exchanger.hpp"
 
 #include "frame/maths.hpp"
-#include "frame/tables.hpp"
 #include "plate/correction.hpp"
 #include "plate/dew_point.hpp"
+#include "plate/edge_strips.hpp"
 
 namespace quendo::crossflow {
 namespace {
 
 constexpr int ribbedChannels = 1;
 constexpr int counterflowChannels = 2;
-
-/// The rim of a plate that takes no part in the heat transfer, and that which is closed to the flow. All in m.
-struct EdgeStrips {
-    Real sideBelow;
-    Real heat, flow;
-};
-constexpr EdgeStrips edgeStrips[] = {
-    {0.45, 0.01, 0.017},  //
-    {1, 0.017, 0.025},    //
-    {2, 0.035, 0.05},     //
-    {3, 0.05, 0.075},
-};
-
-EdgeStrips edgeStripsOf(Real plateSide) {
-    const EdgeStrips* strips =
-        findRowWhere(edgeStrips, [&](const EdgeStrips& row) { return plateSide < row.sideBelow; });
-    return strips ? *strips : EdgeStrips{};
-}
 
 /// The channels of one stream, in m.
 struct Channels {

@@ -1,0 +1,44 @@
+// The heat that a double exchanger passes from one stream to the other, at given inlet states.
+#pragma once
+
+#include "frame/real.hpp"
+#include "plate/correlations/channel.hpp"
+#include "plate/double/air.hpp"
+#include "plate/double/nusselt_number.hpp"
+#include "plate/double/pack.hpp"
+#include "plate/hot_and_cold.hpp"
+
+namespace quendo::double_series {
+
+struct OperatingPoint {
+    HotAndCold<Stream> streams;
+    Real pressure;      // Pa
+    Real transferArea;  // m²
+    int exchangerCount;
+    int correctionPercent;
+};
+
+struct HeatBalance {
+    HotAndCold<> outletTemperature;  // °C
+    Real hotOutletWaterContent;      // kg/kg dry air
+    HotAndCold<> heatFlow;           // kW, given off and taken up
+    Real condensateFlow;             // kg/s
+};
+
+/// What follows from two outlet temperatures; the hot air leaves saturated at most.
+HeatBalance heatBalanceOf(const OperatingPoint& point, const HotAndCold<MoistAir>& inlets,
+                          const HotAndCold<>& outletTemperature);
+
+struct HeatExchange {
+    HotAndCold<MoistAir> inlets;
+    HotAndCold<> efficiency;
+    HeatBalance balance;
+    HotAndCold<ChannelAir> channelAir;  // at the mean temperatures
+    Real filmTemperature;               // °C, of the condensing air
+};
+
+/// Iterates until the outlets settle. Only hot air that enters supersaturated reads `startingFilmTemperature`.
+HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoint& point, Real hotRelativeHumidity,
+                                Real startingFilmTemperature);
+
+}  // namespace quendo::double_series
