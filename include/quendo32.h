@@ -278,7 +278,7 @@ enum QuendoPriceInput {
 };
 
 /* Prices are in whole units of money; the net ones are after the discount. Elements 1 to 15 echo the inputs: for the
- * single series with the lengths in mm; for the double series in m, with input 14 at 9 and inputs 9 to 13 at 10 to 14. */
+ * single series with the lengths in mm; for the double series in m, with input 14 moved in before input 9. */
 enum QuendoPriceResult {
     QUENDO_PRICE_OUT_ACCESSORY_MASS = 17, /* kg; single series only */
     QUENDO_PRICE_OUT_PACK_PRICE = 21,     /* all packs with their options */
