@@ -22,7 +22,7 @@ constexpr bool contains(std::string_view text, std::string_view pattern) { retur
 constexpr std::string_view LEFT(std::string_view text, int count) { return text.substr(0, std::max(count, 0)); }
 
 constexpr std::string_view RIGHT(std::string_view text, int count) {
-    return text.substr(LEN(text) - std::clamp(count, 0, LEN(text)));
+    return text.substr(text.size() - LEFT(text, count).size());
 }
 
 /// The text from position `start` on; a negative start counts from the end.
