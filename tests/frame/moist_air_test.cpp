@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frame/result_codes.hpp"
 
 namespace quendo {
@@ -14,6 +16,17 @@ TEST(MoistAir, SaturationPressureFollowsTheSteamTable) {
         EXPECT_NEAR(CALC_SATURATION_PRESSURE_BAR(temperature) / bars, 1, 0.003) << temperature;
     }
     EXPECT_NEAR(CALC_SATURATION_PRESSURE_BAR(20), 0.023355, 5e-7);
+}
+
+TEST(MoistAir, SaturationPressureIsItsFitToTheLastDigits) {
+    for (int step = 0; step < 900; ++step) {
+        const Real temperature = -60 + 0.17 * step;
+        const Extended t = temperature + 273.15;
+        const Extended logarithm = -2892.3693 / t + 19.3011421 - 1.2563 * std::log(t) - 0.0049369728 * t +
+                                   5.606905e-06 * t * t - 4.645869e-09 * t * t * t + 3.7874e-12 * t * t * t * t;
+        const Extended bars = std::exp(2.30258509299 * logarithm) * 133.322 * 9.999999e-06;
+        ASSERT_NEAR(CALC_SATURATION_PRESSURE_BAR(temperature) / bars, 1, 5e-15) << temperature;
+    }
 }
 
 TEST(MoistAir, WaterContentAndRelativeHumidityAreInverse) {
