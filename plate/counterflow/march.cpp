@@ -108,6 +108,7 @@ HotAndCold<> heatFlowsOf(const Exchanger& exchanger, const Segment& piece) {
 /// Passes over a segment until its heat flows agree and its cold outlet stands, ten times at most.
 void balanceSegment(const Exchanger& exchanger, Segment& piece, HotSide& hotSide, March& march) {
     constexpr int maxPasses = 10;
+    constexpr Real leastDrop = 1e-9;  // K; a weak hot stream has nothing left to give, and its drop is rounding noise
     const Extended tolerance = 0.001_s * square(GET_LARGER(100, exchanger.stream.hot.temperature) / 100);
     for (int pass = 1;; ++pass) {
         const Real coldEstimate = piece.outlet.cold;
@@ -116,7 +117,9 @@ void balanceSegment(const Exchanger& exchanger, Segment& piece, HotSide& hotSide
 
         march.wetCoefficient.reset();
         const HotAndCold<> heat = heatFlowsOf(exchanger, piece);
-        hotSide.heatCapacity = ABS(heat.hot / ((piece.inlet.hot - piece.outlet.hot) * exchanger.hotDryMassFlow));
+        const Extended drop = piece.inlet.hot - piece.outlet.hot;
+        hotSide.heatCapacity = ABS(drop) < leastDrop ? march.plate.lastAir.hot.heatCapacity
+                                                     : Real(ABS(heat.hot / (drop * exchanger.hotDryMassFlow)));
         const bool isOutOfBalance = ABS(2 * (heat.hot + heat.cold) / (heat.hot - heat.cold)) > 0.01_s;
         if (!(isOutOfBalance || ABS(coldEstimate - piece.outlet.cold) > tolerance)) return;
     }
