@@ -80,7 +80,7 @@ HeatExchange limitedHeatExchange(const NusseltTerms& surface, const OperatingPoi
     const bool limitApplies = dryEfficiency > 0.58 || (hasOwnLimit(model) && excessWater > 0.005);
     if (limitApplies && wet.efficiency.cold > limit) return withColdEfficiency(point, dry, hotInlet, limit);
 
-    // The wet result stands. Supersaturated air is rated with the film of the dry run, which is a better start.
+    // The wet result stands. Only supersaturated air depends on the film it starts from, and takes the dry run's.
     const bool isSupersaturated = hotInlet.dewPoint > hotInlet.temperature;
     return isSupersaturated ? settleHeatExchange(surface, point, humidity, dry.filmTemperature) : wet;
 }

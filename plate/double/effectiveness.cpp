@@ -31,7 +31,9 @@ SeriesEfficiency seriesEfficiencyOf(int stageCount, const HotAndCold<>& stage, R
 
 HotAndCold<> CALC_DOUBLE_CROSSFLOW_EFFECTIVENESS(const HotAndCold<>& transferUnits) {
     const CrossflowEffectiveness series = CALC_CROSSFLOW_EFFECTIVENESS(transferUnits);
-    if (series.termCount == maxEffectivenessTerms) throw CalculationFailure{CODE_INTERNAL_ERROR};
+    // With still more transfer units even the first terms are below the tolerance, and the series ends near 0.
+    const bool endedTooEarly = transferUnits.hot * transferUnits.cold > 1e6;
+    if (series.termCount == maxEffectivenessTerms || endedTooEarly) throw CalculationFailure{CODE_INTERNAL_ERROR};
     return series.effectiveness;
 }
 
