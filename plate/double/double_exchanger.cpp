@@ -139,8 +139,9 @@ PLATE_RESULTS CALC_DOUBLE_PLATE_EXCHANGER(const PLATE_INPUTS& inputs, const Size
 
     const Model model = modelOf(plates.plateSize, plates.plateSpacing);
     const Exchanger exchanger = {model, nusseltTermsOf(model), moduleRuleOf(model, choice, call)};
-    if (exchanger.moduleRule.moduleLength == 0)
+    if (exchanger.moduleRule.moduleLength == 0) {
         return REPORT_ERROR<PLATE_RESULTS>(CODE_COMBINATION_NOT_AVAILABLE, call);
+    }
 
     PLATE_RESULTS results{};
     try {
@@ -158,7 +159,7 @@ PLATE_RESULTS rateProductCode(PLATE_INPUTS inputs, std::string_view productCode,
     inputs.packLength = product->totalLengthMm / 1000;
     inputs.exchangerCount = storeInt16(inputs.exchangerCount) == 1 ? 2 : 1;  // hosts pass a switch: 1 for two in series
     inputs.damperCode = storeInt16(inputs.damperCode) == 0 ? 0 : 1;
-    inputs.inletAirPressure = 101323;  // not 101325: the limit on condensation takes another fit below that
+    inputs.inletAirPressure = 101323;  // not 101325: hosts rely on the figures that this gives
     inputs.leakageMode = 0;
     inputs.correctionPercent = 0;
     return CALC_DOUBLE_PLATE_EXCHANGER(inputs, {product->series.plateSize, product->series.plateSpacing}, call);

@@ -16,12 +16,17 @@ Extended extremeValuePeak(Real x, Real centre, Real width) {
 }
 
 /// The lowest friction percentage: straight lines between the whole spacings from 2 to 6 mm.
+struct FrictionFloor {
+    Real fromSpacing;
+    Real atStart, atEnd;
+};
+constexpr FrictionFloor frictionFloors[] = {{5, 51.87, 58.69}, {4, 33.99, 51.87}, {3, 18.49, 33.99}, {2, 30.36, 18.49}};
+
 Real frictionFloorOf(Real spacing) {
-    constexpr Real floors[] = {30.36, 18.49, 33.99, 51.87, 58.69};
-    const int below = storeInt16(GET_SMALLER(INT(spacing), 5));
-    const Real floorBelow = floors[below - 2];
-    const Real floorAbove = floors[below - 1];
-    return floorBelow + (spacing - below) * (floorAbove - floorBelow);
+    for (const auto& [fromSpacing, atStart, atEnd] : frictionFloors) {
+        if (spacing >= fromSpacing) return atStart + (spacing - fromSpacing) * (atEnd - atStart);
+    }
+    return 0;
 }
 
 /// The friction of a 10 mm spacing over that of a 6 mm one.
