@@ -352,6 +352,68 @@ QUENDO_API void QUENDO_CALL GET_PRICECOMPONENT(const void* unread1, const void* 
 
 /* ---- Pricing rotary wheels -------------------------------------------------------------------------------------- */
 
+/* Construction 3 is priced by the cost model; 0, 1, 2, 5, 6 and 10 by the part-price model. */
+enum QuendoWheelPriceInput {
+    QUENDO_WHEEL_PRICE_IN_MATERIAL = 1,       /* as for the rating */
+    QUENDO_WHEEL_PRICE_IN_DIAMETER = 2,       /* m */
+    QUENDO_WHEEL_PRICE_IN_WELL_HEIGHT = 3,    /* m */
+    QUENDO_WHEEL_PRICE_IN_DEPTH = 4,          /* m; all constructions but 3 and 5 are 0.2 m deep */
+    QUENDO_WHEEL_PRICE_IN_CASING_VARIANT = 5, /* 0 or 1: changes the casing's letter only */
+    /* 0 none. Cost model: 1 with a frame, 3 without. Part-price model: 1, 2, 3 and 6 of family "B"; 11 and 13 of
+     * family "Q" (construction 1) or "EQ" (construction 6). */
+    QUENDO_WHEEL_PRICE_IN_CASING = 6,
+    QUENDO_WHEEL_PRICE_IN_CASING_WIDTH = 7,        /* m; 0 to have it derived */
+    QUENDO_WHEEL_PRICE_IN_CASING_HEIGHT = 8,       /* m; likewise */
+    QUENDO_WHEEL_PRICE_IN_CASING_CONSTRUCTION = 9, /* 2, 5, 6 or 7 */
+    QUENDO_WHEEL_PRICE_IN_ROTOR_TYPE = 10,         /* 0 to 21 */
+    QUENDO_WHEEL_PRICE_IN_OPTION_A = 11,           /* 0, 1, 2, 5 or 6: a letter of the order code, without a price */
+    QUENDO_WHEEL_PRICE_IN_OPTION_B = 12,           /* 0 to 4; in the cost model also 5 */
+    QUENDO_WHEEL_PRICE_IN_DRIVE = 13,              /* 0 none, 1 "R", 2 "P" */
+    /* The sum of 1 "DB", 10 "RA", 100 "RB", 1000 "RC", 10000 "RD", 100000 "RE" and 1000000 "CI". */
+    QUENDO_WHEEL_PRICE_IN_OPTION_FLAGS = 14,
+    QUENDO_WHEEL_PRICE_IN_DISCOUNT_PERCENT = 15, /* %; the part-price model ignores a negative one */
+    QUENDO_WHEEL_PRICE_IN_OPTION_C = 16,         /* 0 or 1 */
+    QUENDO_WHEEL_PRICE_IN_ORIENTATION = 17,      /* 0 horizontal, 1 vertical */
+    QUENDO_WHEEL_PRICE_IN_CONSTRUCTION = 18,     /* as for the rating; 10 is the same as 0 */
+    QUENDO_WHEEL_PRICE_IN_PRICE_OPTION = 19,     /* 0 "A" or 1 "B"; cost model only */
+    QUENDO_WHEEL_PRICE_IN_COUNT = 21
+};
+
+/* Elements 1 to 18 echo the inputs, and in the cost model 19 too. The part-price model echoes a rotor type above 15
+ * as 6. */
+enum QuendoWheelPriceResult {
+    QUENDO_WHEEL_PRICE_OUT_ROTOR_PRICE = 21,      /* list price; in the cost model that of the whole wheel */
+    QUENDO_WHEEL_PRICE_OUT_ROTOR_PRICE_NET = 22,  /* after the discount */
+    QUENDO_WHEEL_PRICE_OUT_CASING_PRICE = 23,     /* list price of casing, drive and options; 0 in the cost model */
+    QUENDO_WHEEL_PRICE_OUT_CASING_PRICE_NET = 24, /* after the discount */
+    QUENDO_WHEEL_PRICE_OUT_MASS = 25,             /* kg, rotor and casing */
+    QUENDO_WHEEL_PRICE_OUT_CASING_WIDTH = 26,     /* m; 0 where the casing has no size */
+    QUENDO_WHEEL_PRICE_OUT_CASING_HEIGHT = 27,    /* m; likewise */
+    QUENDO_WHEEL_PRICE_OUT_CASING_DEPTH = 28,     /* m */
+    QUENDO_WHEEL_PRICE_OUT_COUNT = 51
+};
+
+/* Warnings of the cost model: the figures are complete. */
+enum QuendoWheelPriceWarning {
+    QUENDO_WHEEL_PRICE_RANGE = 1001,        /* the rotor type is not priced for this diameter or casing */
+    QUENDO_WHEEL_PRICE_OPTION_SMALL = 1002, /* price option 1 with drive "R" on rotor type 8 or 9 below 1.8 m */
+    QUENDO_WHEEL_PRICE_OPTION_LARGE = 1003, /* price option 1 from 1.8 m to 2.575 m */
+    QUENDO_WHEEL_PRICE_TYPE7_LARGE = 1004   /* rotor type 7 above 1.2 m */
+};
+
+/* The longest code has 118 characters: eight segments say that they are not valid, and the well takes 23. */
+enum { QUENDO_WHEEL_ORDER_CODE_ROOM = 119 };
+
+/* Prices one wheel and writes its order code.
+ *
+ * The key changes no answer. For construction 5 without a casing it is overwritten with "EN", unless it is shorter.
+ * A refusal leaves the order code as it was: 1309 for material 9 in construction 6, and 1103 for a construction or a
+ * material without a price and for a drive in a casing of construction 3 that has no size. Code 51, for a rotor price
+ * that is not above 0 or a figure that is not finite, comes with the figures and the order code as computed.
+ * In constructions 0, 2, 5 and 10, a diameter above 4 m shows the message box "Diameter too big". */
+QUENDO_API void QUENDO_CALL GET_WHEELPRICE(const void* unread1, const void* unread2, const double* inputs, char* key,
+                                           const void* unread5, const void* unread6, double* results, char* orderCode);
+
 /* ---- Standard data ---------------------------------------------------------------------------------------------- */
 
 enum QuendoStandardsResult {

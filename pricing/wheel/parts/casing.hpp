@@ -1,0 +1,30 @@
+// The casing in the part-price model.
+#pragma once
+
+#include "pricing/wheel/price_record.hpp"
+
+namespace quendo::wheelprice {
+
+/// "B" is the sheet-steel casing; "Q" and "EQ" are those of the large rotors of constructions 1 and 6.
+enum class CasingFamily { none, B, Q, EQ };
+
+struct Casing {
+    CasingFamily family;
+    int number;          // the model within the family
+    bool isBuiltAsQ;     // whatever its family, the casing of construction 6 is weighed and priced as a "Q"
+    Real width, height;  // m; still 0 where a "B" casing takes its size from the rotor
+};
+
+Casing chooseCasing(const WHEEL_PRICE_RECORD& wheel, bool isOrdered);
+
+Real casingMass(const Casing& casing, const WHEEL_PRICE_RECORD& wheel);  // kg
+
+/// Before the cost and list factors.
+Real casingPrice(const Casing& casing, const WHEEL_PRICE_RECORD& wheel);
+
+CasingSize casingSize(const Casing& casing, Real diameterMm);
+
+/// The rotor diameter of the smallest standard "B" casing that has a side this long; both in mm.
+Real standardDiameterFor(Real side);
+
+}  // namespace quendo::wheelprice

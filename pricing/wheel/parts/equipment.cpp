@@ -1,0 +1,157 @@
+// The prices of rotor types, drives and options in the part-price model.
+#include "pricing/wheel/parts/equipment.hpp"
+
+#include <string>
+
+#include "pricing/lengths.hpp"
+#include "pricing/wheel/option_flags.hpp"
+#include "pricing/wheel/parts/base_rates.hpp"
+
+namespace quendo::wheelprice {
+namespace {
+
+constexpr Extended markup = 4;  // on rotor types and drive belts
+
+struct RotorTypePrice {
+    int type;
+    Range diameters;  // mm; the first row that fits counts
+    Real price;
+};
+
+constexpr RotorTypePrice sorptionTypePrices[] = {
+    {2, {500, 1100}, 393},   //
+    {2, {1101, 2200}, 465},  //
+    {2, anySize, 555},       //
+    {3, {500, 1100}, 450},   //
+    {3, {1101, 2200}, 522},  //
+    {3, anySize, 612},       //
+    {4, {500, 700}, 220},    //
+    {4, {701, 1100}, 233},   //
+    {4, {1101, 1300}, 225},  //
+    {4, {1301, 1700}, 233},  //
+    {4, {1701, 2500}, 273},  //
+    {4, {2501, 2900}, 377},  //
+    {4, anySize, 427},       //
+    {6, {500, 600}, 115},    //
+    {6, {601, 1100}, 127},   //
+    {6, {1101, 1300}, 101},  //
+    {6, {1301, 1700}, 105},  //
+    {6, {1701, 2500}, 121},  //
+    {6, {2501, 3800}, 144},  //
+    {7, {500, 600}, 86},     //
+    {7, {601, 1100}, 102},   //
+    {7, {1101, 1300}, 101},  //
+    {7, {1301, 1700}, 105},  //
+    {7, {1701, 2500}, 121},  //
+    {7, {2501, 3800}, 144},  //
+};
+
+constexpr RotorTypePrice otherTypePrices[] = {
+    {2, {500, 1500}, 393},   //
+    {2, {1501, 2500}, 465},  //
+    {2, anySize, 555},       //
+    {3, {500, 1500}, 450},   //
+    {3, {1501, 2500}, 522},  //
+    {3, anySize, 612},       //
+    {4, {500, 800}, 220},    //
+    {4, {801, 1100}, 233},   //
+    {4, {1101, 1500}, 225},  //
+    {4, {1501, 2100}, 233},  //
+    {4, {2101, 2500}, 273},  //
+    {4, {2501, 2900}, 282},  //
+    {4, anySize, 425},       //
+    {6, {500, 900}, 115},    //
+    {6, {901, 1100}, 127},   //
+    {6, {1101, 1500}, 101},  //
+    {6, {1501, 2100}, 105},  //
+    {6, {2101, 3100}, 121},  //
+    {6, anySize, 144},       //
+    {7, {500, 900}, 86},     //
+    {7, {901, 1100}, 102},   //
+    {7, {1101, 1500}, 101},  //
+    {7, {1501, 2100}, 105},  //
+    {7, {2101, 3100}, 121},  //
+    {7, anySize, 144},       //
+};
+
+Real CALC_ROTOR_TYPE_PRICE(int material, Real diameterMm, int type) {
+    const auto fits = [&](const RotorTypePrice& row) { return row.type == type && row.diameters.contains(diameterMm); };
+    const RotorTypePrice* row = sorptionMaterials.contains(material) ? findRowWhere(sorptionTypePrices, fits)
+                                                                     : findRowWhere(otherTypePrices, fits);
+    return row ? row->price * markup : 0;
+}
+
+struct DrivePrice {
+    int drive;
+    Range diameters;  // mm
+    Extended fixed, perMetreOfDiameter;
+};
+
+constexpr DrivePrice drivePrices[] = {
+    {DRIVE_R, {500, 1099}, 0, 3.1415_s * 0.75_s},           {DRIVE_R, {1100, 1499}, 0, 3.1415_s * 1.25_s},
+    {DRIVE_R, {1500, 3800}, 0, 3.1415_s * 2.35_s},          {DRIVE_P, {500, 1099}, -0.95_s, 41.5_s},
+    {DRIVE_P, {1100, 1699}, 33 + 0.63_s, 3.1415_s * 3.2_s}, {DRIVE_P, {1700, 3800}, 33 + 0.63_s, 3.1415_s * 4},
+};
+
+Real CALC_DRIVE_PRICE(const WHEEL_PRICE_RECORD& wheel) {
+    const DrivePrice* row = findRowWhere(drivePrices, [&](const DrivePrice& price) {
+        return price.drive == wheel.driveCode && price.diameters.contains(wheel.diameterMm);
+    });
+    return row ? markup * (row->perMetreOfDiameter * wheel.rotorDiameter + row->fixed) : 0;
+}
+
+Real CALC_DRIVE_EXTRA_PRICE(int driveCode) { return isOneOf(driveCode, DRIVE_R, DRIVE_P) ? 57 : 0; }
+
+Real CALC_OPTION_B_PRICE(Real diameter) { return 21 * diameter + 30.5_s; }
+
+Real CALC_OPTION_C_PRICE(int optionCodeC) { return optionCodeC == 1 ? 72 : 0; }
+
+constexpr Extended priceOfRa = 60;
+constexpr Extended priceOfRb = 1000;
+constexpr Extended priceOfRc = 1000;
+constexpr Extended priceOfRd = 80;
+constexpr Extended priceOfRe = 180;
+constexpr Extended priceOfCi = 276 / quotedCostFactor;
+constexpr Extended priceOfDbPerSquareMetre = 60;
+
+/// By the diameter in mm; other sizes have no price.
+constexpr Band fixedPricesOfDb[] = {
+    {{500, 1100}, 75},
+    {{1101, 3800}, 150},
+};
+
+/// Goes by the face of the standard casing.
+Real CALC_OPTION_DB_PRICE(const Casing& casing, Real diameterMm) {
+    constexpr Real largestSide = 3950;  // mm
+    const Real side = toMillimetres(GET_LARGER(casing.width, casing.height));
+    const bool goesByCasing = (casing.width > 0 || casing.height > 0) && side <= largestSide;
+    const Real diameter = goesByCasing ? standardDiameterFor(side) : diameterMm;
+
+    const Real fixedPart = bandValue(fixedPricesOfDb, diameter);
+    if (fixedPart == 0) return 0;
+    const Real face = square(diameter + 100) / 1e6;  // m²
+    return 1.08_s * INT(priceOfDbPerSquareMetre * face + fixedPart + 0.5);
+}
+
+Real CALC_WHEEL_OPTION_SURCHARGE(int optionFlags, const Casing& casing, Real diameterMm) {
+    const WHEEL_OPTION_FLAGS ordered = readOptionFlags(std::to_string(optionFlags));
+    Real surcharge = ordered.db ? CALC_OPTION_DB_PRICE(casing, diameterMm) : Real(0);
+    if (ordered.ra) surcharge += priceOfRa;
+    if (ordered.rb) surcharge += priceOfRb;
+    if (ordered.rc) surcharge += priceOfRc;
+    if (ordered.rd) surcharge += priceOfRd;
+    if (ordered.re) surcharge += priceOfRe;
+    if (ordered.ci) surcharge += priceOfCi;
+    return surcharge;
+}
+
+}  // namespace
+
+Extended equipmentPrice(const WHEEL_PRICE_RECORD& wheel, int material, const Casing& casing) {
+    const Real optionB = wheel.optionCodeB > 0 ? CALC_OPTION_B_PRICE(wheel.rotorDiameter) : Real(0);
+    return CALC_WHEEL_OPTION_SURCHARGE(wheel.optionFlags, casing, wheel.diameterMm) +
+           CALC_ROTOR_TYPE_PRICE(material, wheel.diameterMm, basicRotorType(wheel.rotorTypeCode)) + optionB +
+           CALC_DRIVE_PRICE(wheel) + CALC_DRIVE_EXTRA_PRICE(wheel.driveCode) + CALC_OPTION_C_PRICE(wheel.optionCodeC);
+}
+
+}  // namespace quendo::wheelprice
