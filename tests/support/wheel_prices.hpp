@@ -1,0 +1,44 @@
+// Wheel prices as a host asks for them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "quendo32.h"
+
+namespace quendo::test {
+
+/// Inputs 1 to 19: material, diameter, well, depth; casing variant, code, width, height, construction; rotor type,
+/// options A and B, drive, flags; discount, option C, orientation, construction, price option.
+using WheelPriceRequest = std::array<double, 19>;
+using WheelPriceChanges = std::vector<std::pair<QuendoWheelPriceInput, double>>;
+
+constexpr WheelPriceRequest costModelWheel{1, 1.2, 0.0018, 0.2, 0, 1, 0, 0, 2, 6, 1, 1, 1, 11, 10, 1, 0, 3, 0};
+constexpr WheelPriceRequest largeWheel{5, 2.0, 0.002, 0.2, 0, 13, 0, 0, 6, 4, 1, 0, 2, 0, 0, 0, 1, 6, 0};
+constexpr WheelPriceRequest standardWheel{0, 1.0, 0.002, 0.2, 0, 1, 0, 0, 2, 7, 1, 0, 1, 1, 0, 0, 0, 0, 0};
+
+struct WheelPriceAnswer {
+    std::array<double, QUENDO_WHEEL_PRICE_OUT_COUNT> results;
+    char orderCode[QUENDO_WHEEL_ORDER_CODE_ROOM] = "untouched";
+
+    double operator[](int element) const { return results[element]; }
+};
+
+inline WheelPriceAnswer getWheelPrice(const WheelPriceRequest& request, const WheelPriceChanges& changes = {},
+                                      char* key = nullptr) {
+    std::array<double, QUENDO_WHEEL_PRICE_IN_COUNT> inputs;
+    inputs.fill(99);
+    std::copy(request.begin(), request.end(), inputs.begin() + 1);
+    for (const auto& [element, value] : changes) inputs[element] = value;
+
+    WheelPriceAnswer answer;
+    answer.results.fill(99);
+    char emptyKey[] = "";
+    GET_WHEELPRICE(nullptr, nullptr, inputs.data(), key ? key : emptyKey, nullptr, nullptr, answer.results.data(),
+                   answer.orderCode);
+    return answer;
+}
+
+}  // namespace quendo::test
