@@ -38,7 +38,7 @@ constexpr TypeCost costsOfType5[] = {
     {{5}, lightMaterials, {1.1, below(1.2)}, {96.2_s}},
 };
 
-/// Diameters in mm
+/// Diameters in mm. The types 11 to 20 cost what 6 does.
 constexpr TypeCost slidingCosts[] = {
     {{6}, lightMaterials, upTo(below(900)), {82}},
     {{6}, lightMaterials, from(900), {55, 0.03_s}},
@@ -60,11 +60,22 @@ struct TypeMass {
 };
 
 constexpr TypeMass typeMasses[] = {
-    {{8, 10, 21}, {0.5, 1.5}, 4.1_s}, {{8, 10, 21}, {1.5, 2.6}, 6.2_s}, {{9}, {0.5, 1.2}, 4.2_s},
-    {{9}, {1.2, 2.6}, 6.2_s},         {{5}, {0.5, below(0.9)}, 4},      {{5}, {0.9, below(1.2)}, 5},
-    {{6, 7}, {0.5, below(0.7)}, 3},   {{6}, {0.7, below(0.9)}, 5},      {{6}, {0.9, below(1.1)}, 6},
-    {{6}, {1.1, below(1.9)}, 8},      {{7}, {0.7, below(1.0)}, 5},      {{7}, {1.0, below(1.9)}, 8},
-    {{6, 7}, {1.9, below(2.4)}, 10},  {{6, 7}, {2.4, 2.6}, 15},
+    // Types 8 to 10 and 21
+    {{8, 10, 21}, {0.5, 1.5}, 4.1_s},
+    {{8, 10, 21}, {1.5, 2.6}, 6.2_s},
+    {{9}, {0.5, 1.2}, 4.2_s},
+    {{9}, {1.2, 2.6}, 6.2_s},
+    // Types 5 to 7; 11 to 15 weigh what 6 does
+    {{5}, {0.5, below(0.9)}, 4},
+    {{5}, {0.9, below(1.2)}, 5},
+    {{6, 7}, {0.5, below(0.7)}, 3},
+    {{6}, {0.7, below(0.9)}, 5},
+    {{6}, {0.9, below(1.1)}, 6},
+    {{6}, {1.1, below(1.9)}, 8},
+    {{7}, {0.7, below(1.0)}, 5},
+    {{7}, {1.0, below(1.9)}, 8},
+    {{6, 7}, {1.9, below(2.4)}, 10},
+    {{6, 7}, {2.4, 2.6}, 15},
 };
 
 }  // namespace

@@ -133,8 +133,8 @@ TEST(WheelPrice, PartsCostWhatThePriceListSays) {
         {{{rotorType, 7}, {diameter, 0.45}}, 4 * 144},
         {{{rotorType, 7}, {diameter, 0.45}, {material, 5}}, 0},
         {{{rotorType, 7}, {diameter, 0.6005}, {material, 5}}, 0},
-        // 1000 × 1.1 is a hair above 1100, which lies between two bands.
-        {{{rotorType, 7}, {diameter, 1.1}}, 4 * 102},
+        // A hair above 1100 mm must not fall between two bands.
+        {{{rotorType, 7}, {diameter, 1.1 + 1e-12}}, 4 * 102},
     };
     for (const auto& [changes, price] : cases) {
         EXPECT_NEAR(getWheelPrice(bareRotor, changes)[casingPrice], price * allFactors, 1.1) << price;
