@@ -21,6 +21,17 @@ std::string_view pickField(std::string_view text, int field, std::size_t delimit
 
 }  // namespace
 
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces) length += piece.size();
+    std::string text(length, ' ');
+    char* next = text.data();
+    for (const std::string_view piece : pieces) {
+        for (const char character : piece) *next++ = character;
+    }
+    return text;
+}
+
 std::string UCASE(std::string_view text) {
     std::string upper(text);
     platform::makeUpperCase(upper);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ constexpr std::string_view TRIM(std::string_view text) { return RTRIM(LTRIM(text
 constexpr std::string_view EXTRACT(std::string_view text, std::string_view marker) {
     return text.substr(0, text.find(marker));
 }
+
+/// The pieces one after the other.
+std::string joined(std::initializer_list<std::string_view> pieces);
 
 std::string UCASE(std::string_view text);
 

@@ -1,9 +1,8 @@
 // Putting an order code together.
 #include "pricing/plate/order_code.hpp"
 
-#include <initializer_list>
-
 #include "frame/tables.hpp"
+#include "frame/text.hpp"
 
 namespace quendo::plateprice {
 namespace {
@@ -23,40 +22,29 @@ constexpr OptionCombination OPTION_COMBINATION_TABLE[] = {
     {true, true, true, "DL"},
 };
 
-std::string concatenated(std::initializer_list<std::string_view> pieces) {
-    std::size_t length = 0;
-    for (const std::string_view piece : pieces) length += piece.size();
-    std::string text(length, ' ');
-    char* next = text.data();
-    for (const std::string_view piece : pieces) {
-        for (const char character : piece) *next++ = character;
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string joinOrderCode(const OrderCodeSegments& segments) {
-    return concatenated({segments.countPrefix,
-                         segments.series,
-                         segments.material,
-                         segments.size,  //
-                         "-",
-                         segments.netLength,  //
-                         "-",
-                         segments.spacing,  //
-                         "-",
-                         segments.construction,
-                         segments.variantLetter,
-                         segments.options,  //
-                         "-",
-                         segments.variant,  //
-                         "-",
-                         std::to_string(segments.sizeClass),  //
-                         "-",
-                         segments.accessory,  //
-                         "-",
-                         segments.totalLength});
+    return joined({segments.countPrefix,
+                   segments.series,
+                   segments.material,
+                   segments.size,  //
+                   "-",
+                   segments.netLength,  //
+                   "-",
+                   segments.spacing,  //
+                   "-",
+                   segments.construction,
+                   segments.variantLetter,
+                   segments.options,  //
+                   "-",
+                   segments.variant,  //
+                   "-",
+                   std::to_string(segments.sizeClass),  //
+                   "-",
+                   segments.accessory,  //
+                   "-",
+                   segments.totalLength});
 }
 
 std::string_view GET_OPTION_COMBINATION_CODE(bool testReport, bool paintedFramework, bool closedEdges) {

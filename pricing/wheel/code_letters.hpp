@@ -1,9 +1,7 @@
 // The letters that the order codes of both price models have in common.
 #pragma once
 
-#include <initializer_list>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "frame/tables.hpp"
@@ -33,17 +31,5 @@ inline constexpr Letters rotorTypeLetters[] = {
     {0, "0"},  {2, "2"},  {5, "5"},  {6, "6"},  {7, "7"},  {8, "8"},  {9, "9"},  {10, "A"}, {11, "E"}, {12, "F"},
     {13, "G"}, {14, "H"}, {15, "I"}, {16, "J"}, {17, "K"}, {18, "L"}, {19, "M"}, {20, "N"}, {21, "B"},
 };
-
-/// The segments one after the other.
-inline std::string joined(std::initializer_list<std::string_view> segments) {
-    std::size_t length = 0;
-    for (const std::string_view segment : segments) length += segment.size();
-    std::string text(length, ' ');
-    char* end = text.data();
-    for (const std::string_view segment : segments) {
-        for (const char character : segment) *end++ = character;
-    }
-    return text;
-}
 
 }  // namespace quendo::wheelprice
