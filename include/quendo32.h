@@ -193,6 +193,21 @@ QUENDO_API void QUENDO_CALL GET_CALCULATION_2(const void* unread1, const void* u
 
 /* ---- Rating rotary wheels --------------------------------------------------------------------------------------- */
 
+/* The matrix is aluminium foil: plain, thinly coated on the flat foil (hybrid), or fully coated (sorption). The
+ * letters are those of a wheel's designation. Well heights on offer, in mm:
+ *   detailed model  1.6, 1.8, 2.0, 2.2, 2.5; plain and hybrid also 1.4
+ *   inline model    1.5, 1.7, 2.0; all but S and MS+ also 2.5 */
+enum QuendoWheelMaterial {
+    QUENDO_WHEEL_PLAIN_A = 0,
+    QUENDO_WHEEL_PLAIN_E = 1,
+    QUENDO_WHEEL_SORPTION_H = 4, /* detailed model only */
+    QUENDO_WHEEL_SORPTION_S = 5,
+    QUENDO_WHEEL_HYBRID_K = 6,
+    QUENDO_WHEEL_SORPTION_MS = 7,
+    QUENDO_WHEEL_SORPTION_MS_PLUS = 8, /* inline model only */
+    QUENDO_WHEEL_HYBRID_SIEVE_L = 9    /* with molecular sieve; constructions 3 and 5 only */
+};
+
 enum QuendoWheelInput {
     QUENDO_WHEEL_IN_EXHAUST_FLOW = 1,          /* kg/s */
     QUENDO_WHEEL_IN_EXHAUST_PRESSURE = 2,      /* Pa, gauge */
@@ -202,7 +217,7 @@ enum QuendoWheelInput {
     QUENDO_WHEEL_IN_SUPPLY_PRESSURE = 6,       /* Pa, gauge */
     QUENDO_WHEEL_IN_SUPPLY_TEMPERATURE = 7,    /* deg C */
     QUENDO_WHEEL_IN_SUPPLY_WATER_CONTENT = 8,  /* kg/kg dry air */
-    QUENDO_WHEEL_IN_MATERIAL = 9,              /* 0, 1 plain foil; 4, 5, 7, 8 sorption; 6, 9 hybrid */
+    QUENDO_WHEEL_IN_MATERIAL = 9,              /* a QuendoWheelMaterial */
     QUENDO_WHEEL_IN_DIAMETER = 10,             /* m */
     QUENDO_WHEEL_IN_SPEED = 11,                /* rpm; the detailed model reads 0 as the material's usual speed */
     QUENDO_WHEEL_IN_WELL_HEIGHT = 12,          /* m, height of a channel */
@@ -212,7 +227,9 @@ enum QuendoWheelInput {
     QUENDO_WHEEL_IN_BLOCKED_FACE_PERCENT = 17, /* %, for blocked-face code 4 */
     /* Detailed model: 5 (0.2 to 0.5 m), 3 (0.5 to 2.575 m), 6 (1.6 to 3.8 m). Inline model: 0, 1, 2. */
     QUENDO_WHEEL_IN_CONSTRUCTION = 18,
-    QUENDO_WHEEL_IN_BLOCKED_FACE_CODE = 19, /* 0 none, 1 rim and bars, 2 rim, 4 a given share, 5 a casing's share */
+    /* 0 none, 4 the given share. Constructions 3 and 6: 5 a fixed share. Inline model: 1 rim and bars, which
+     * construction 0 always has, and 2 the rim, which construction 1 always has. */
+    QUENDO_WHEEL_IN_BLOCKED_FACE_CODE = 19,
     QUENDO_WHEEL_IN_BALANCE_ON_EXHAUST_FLOW = 20, /* the flow at which the class is found: 0 supply, else exhaust */
     QUENDO_WHEEL_IN_COUNT = 21
 };
@@ -253,6 +270,19 @@ enum QuendoWheelResult {
     QUENDO_WHEEL_OUT_SUPPLY_ENTHALPY_EFFICIENCY = 54,       /* fraction */
     QUENDO_WHEEL_OUT_COUNT = 55
 };
+
+/* Rates one wheel. The two flags choose the fits of results 46 and 47: `flagA` not 0 those of a wheel with options,
+ * `flagB` not 0 one quadratic fit for all wheels. `key` is not read.
+ *
+ * How much of `results` is written depends on the outcome; the other elements keep what they held:
+ *   all elements       0, a warning, and the detailed model's 1305, 1306 and 1307; also 51 for a figure not finite
+ *   elements 0 to 50   1001, 1004 and every refusal of the inline model: the code, then zeros
+ *   element 0 alone    the detailed model's 51 and 1309
+ * Constructions 0 and 2 above 4 m show the message box "Diameter too big" and are rated without a hub. */
+QUENDO_API void QUENDO_CALL GET_WHEELCALC(const uint8_t* flagA, const uint8_t* flagB,
+                                          const double inputs[QUENDO_WHEEL_IN_COUNT], const char* key,
+                                          const void* unread1, const void* unread2,
+                                          double results[QUENDO_WHEEL_OUT_COUNT]);
 
 /* ---- Pricing plate exchangers ----------------------------------------------------------------------------------- */
 

@@ -43,6 +43,12 @@ struct WHEEL_INPUTS {
 };
 static_assert(elementCount<WHEEL_INPUTS> == 20);
 
+/// The host's two flag bytes. They choose among the fits of `pressureDifferenceFactor` and `materialFigure`.
+struct WheelFlags {
+    int option;        // byte A; not 0: the variants for a wheel with options
+    int quadraticFit;  // byte B; not 0: one quadratic fit for all wheels
+};
+
 struct WHEEL_RESULTS {
     Real resultCode;
     WHEEL_INPUTS inputsEcho;             // as used; its last field stays 0

@@ -30,4 +30,14 @@ inline WheelInputs wheelInputs(int construction, int material, double rpm, const
     return inputs;
 }
 
+/// What the elements hold that a rating does not write.
+constexpr double unwritten = -777;
+
+inline WheelResults rateWheel(const WheelInputs& inputs, uint8_t flagA = 0, uint8_t flagB = 0) {
+    WheelResults results;
+    results.fill(unwritten);
+    GET_WHEELCALC(&flagA, &flagB, inputs.data(), "O", nullptr, nullptr, results.data());
+    return results;
+}
+
 }  // namespace quendo::test

@@ -1,0 +1,211 @@
+// GET_WHEELCALC as a host sees it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "tests/support/wheel_requests.hpp"
+
+namespace quendo::test {
+namespace {
+
+constexpr int exhaustFlow = QUENDO_WHEEL_IN_EXHAUST_FLOW;
+constexpr int exhaustTemperature = QUENDO_WHEEL_IN_EXHAUST_TEMPERATURE;
+constexpr int exhaustWater = QUENDO_WHEEL_IN_EXHAUST_WATER_CONTENT;
+constexpr int supplyFlow = QUENDO_WHEEL_IN_SUPPLY_FLOW;
+constexpr int supplyTemperature = QUENDO_WHEEL_IN_SUPPLY_TEMPERATURE;
+constexpr int supplyWater = QUENDO_WHEEL_IN_SUPPLY_WATER_CONTENT;
+constexpr int diameter = QUENDO_WHEEL_IN_DIAMETER;
+constexpr int wellHeight = QUENDO_WHEEL_IN_WELL_HEIGHT;
+constexpr int blockedFace = QUENDO_WHEEL_IN_BLOCKED_FACE_CODE;
+constexpr Season ratingAir = {{25, 0}, {5, 0}};
+
+WheelInputs with(WheelInputs inputs, std::initializer_list<std::pair<int, double>> changes) {
+    for (const auto& [element, value] : changes) inputs[element] = value;
+    return inputs;
+}
+
+WheelInputs inSummer(int construction, int material, double rpm) {
+    return with(wheelInputs(construction, material, rpm, summer), {{supplyFlow, 3.3}});
+}
+
+TEST(WheelRating, MeetsAnIndependentCalculation) {
+    const struct {
+        WheelInputs inputs;
+        int code;
+        double exhaustOutlet, supplyOutlet, supplyGramsPerKilogram, exhaustPressure, latentPower;
+    } cases[] = {
+        {wheelInputs(3, 0, 0), 1302, -3.0073, 14.4853, 3.9523, -77.002, 21072.8},
+        {wheelInputs(3, 5, 0), 0, -5.1544, 15.2578, 6.8608, -84.525, 43155.6},
+        {inSummer(3, 7, 0), 0, 31.7614, 26.8537, 11.1134, -95.555, -24878.8},
+        {inSummer(3, 9, 0), 0, 31.4432, 27.2014, 12.0093, -89.918, -17306.7},
+        {wheelInputs(6, 6, 0), 1302, -2.3710, 14.2594, 5.6045, -82.887, 33587.9},
+        {wheelInputs(0, 0, 12), 0, -3.72, 13.88, 2.9565, -76, 12570},
+        {inSummer(1, 5, 17), 0, 31.19, 27.38, 11.4695, -82, -21410},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        const WheelResults results = rateWheel(expected.inputs);
+        EXPECT_EQ(results[QUENDO_RESULT_CODE], expected.code);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], expected.exhaustOutlet, 5e-5);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], expected.supplyOutlet, 5e-5);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] * 1000, expected.supplyGramsPerKilogram, 5e-5);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_PRESSURE], expected.exhaustPressure, 5e-4);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_LATENT_POWER], expected.latentPower, 0.05);
+    }
+}
+
+TEST(WheelRating, WritesAsMuchAsItsOutcomeAllows) {
+    const WheelInputs detailed = wheelInputs(3, 0, 0);
+    const WheelInputs inlined = wheelInputs(2, 0, 12);
+    const struct {
+        const char* what;
+        WheelInputs inputs;
+        int code, written;
+    } cases[] = {
+        {"sieve in a spoked wheel", with(wheelInputs(6, 9, 0), {{exhaustFlow, 0}}), 1309, 1},
+        {"material not offered", with(wheelInputs(3, 8, 0), {{exhaustFlow, 0}}), 1307, 55},
+        {"well too low for a coating", with(wheelInputs(3, 4, 0), {{wellHeight, 0.0014}}), 1307, 55},
+        {"no exhaust flow", with(detailed, {{exhaustFlow, 0}, {supplyFlow, 0}, {diameter, 9}}), 1001, 51},
+        {"no supply flow", with(detailed, {{supplyFlow, NAN}}), 1004, 51},
+        {"largest diameter", with(detailed, {{diameter, 2.5754}}), 1302, 55},
+        {"too large", with(detailed, {{diameter, 2.5756}, {supplyWater, 0.0016}}), 1307, 55},
+        {"fog outside", with(detailed, {{supplyWater, 0.0016}, {exhaustWater, 0.017}}), 1306, 55},
+        {"fog inside", with(detailed, {{exhaustWater, 0.017}}), 1305, 55},
+        {"frost", with(detailed, {{supplyTemperature, -22.2}, {supplyWater, 0.0005}}), 1301, 55},
+        {"fast air, small wheel", with(detailed, {{diameter, 0.8}}), 1303, 55},
+        {"fast air, large wheel", with(detailed, {{exhaustFlow, 9}, {supplyFlow, 9}}), 1308, 55},
+        {"slow air", with(wheelInputs(3, 0, 0, ratingAir), {{supplyFlow, 1}}), 1304, 55},
+        {"no temperature", with(detailed, {{exhaustTemperature, NAN}}), 51, 1},
+        {"supply air below its dew point", wheelInputs(3, 0, 0, {{18, 0.008}, {35, 0.03}}), 51, 1},
+        {"a figure not finite", with(detailed, {{QUENDO_WHEEL_IN_EXHAUST_PRESSURE, INFINITY}}), 51, 55},
+
+        {"too large before all else", with(wheelInputs(1, 0, 12), {{diameter, 3.8001}, {exhaustWater, 1}}), 1307, 51},
+        {"no air pressure", with(inlined, {{QUENDO_WHEEL_IN_AIR_PRESSURE, 0}, {exhaustWater, 1}}), 1009, 51},
+        {"steam", with(inlined, {{exhaustTemperature, 90}, {exhaustWater, 0.153}, {supplyWater, 1}}), 1007, 51},
+        {"fog on both sides", with(inlined, {{exhaustWater, 0.02}, {supplyWater, 0.002}}), 1008, 51},
+        {"well not offered", with(wheelInputs(7, 5, 12), {{wellHeight, 0.0025}}), 1101, 51},
+        {"unknown construction", with(wheelInputs(7, 0, 12), {{exhaustFlow, 0}}), 1307, 51},
+        {"unknown blocked face", with(inlined, {{blockedFace, 5}}), 1307, 51},
+        {"flow backwards", with(inlined, {{supplyFlow, -1}}), 1004, 51},
+        {"standing rotor", wheelInputs(2, 0, 0), 51, 51},
+        {"equally warm", wheelInputs(2, 0, 12, {{20, 0.005}, {20, 0.004}}), 51, 51},
+        {"inline, below the dew point", wheelInputs(2, 0, 12, {{18, 0.008}, {35, 0.03}}), 51, 51},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        const WheelResults results = rateWheel(expected.inputs);
+        EXPECT_EQ(results[QUENDO_RESULT_CODE], expected.code);
+        EXPECT_EQ(std::find(results.begin(), results.end(), unwritten) - results.begin(), expected.written);
+        if (expected.written == 51) {
+            EXPECT_EQ(std::count(results.begin(), results.end(), 0), 50);
+        }
+    }
+}
+
+TEST(WheelRating, EchoesTheInputsAsTheyWereUsed) {
+    const WheelInputs sieve = with(wheelInputs(3, 9, 0.4), {{exhaustWater, 0.0080004},
+                                                            {QUENDO_WHEEL_IN_PRESSURE_DIFFERENCE, 700},
+                                                            {blockedFace, 5},
+                                                            {QUENDO_WHEEL_IN_BALANCE_ON_EXHAUST_FLOW, 1}});
+    const WheelInputs used =
+        with(sieve, {{exhaustWater, 0.008}, {QUENDO_WHEEL_IN_SPEED, 12}, {QUENDO_WHEEL_IN_BALANCE_ON_EXHAUST_FLOW, 0}});
+    EXPECT_TRUE(std::equal(used.begin() + 1, used.end(), rateWheel(sieve).begin() + 1));
+
+    const WheelResults spoked = rateWheel(wheelInputs(1, 5, 17));
+    EXPECT_EQ(spoked[blockedFace], 2);
+    EXPECT_EQ(spoked[QUENDO_WHEEL_OUT_PRESSURE_DIFFERENCE_FACTOR], 0) << "the host's own code decides";
+}
+
+TEST(WheelRating, ConservesWaterAndHeat) {
+    const auto enthalpy = [](double temperature, double water) {
+        return 1006 * temperature + (2500e3 + 1860 * temperature) * water;
+    };
+    for (const Season& season : {winter, summer}) {
+        for (const int material : {0, 5, 6, 7, 9}) {
+            for (const double height : {0.0016, 0.0018, 0.002, 0.0022, 0.0025}) {
+                SCOPED_TRACE(testing::Message() << material << " " << height << " " << season.supply.temperature);
+                const WheelResults out = rateWheel(with(wheelInputs(3, material, 0, season), {{wellHeight, height}}));
+                const double exhaustOutletWater = out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT];
+                const double waterLost = 3 * (season.exhaust.waterContent - exhaustOutletWater);
+                const double waterGained =
+                    3 * (out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] - season.supply.waterContent);
+                // The steps that close the heat balance of a sorption wheel add a little water.
+                const double tolerance = material == 5 || material == 7 ? 0.005 * std::abs(waterLost) : 1e-12;
+                EXPECT_NEAR(waterLost, waterGained + out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], tolerance);
+
+                const double heatLost = 3 * (enthalpy(season.exhaust.temperature, season.exhaust.waterContent) -
+                                             enthalpy(out[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], exhaustOutletWater));
+                const double drainedHeat = 2500e3 * out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW];
+                EXPECT_NEAR(heatLost, out[QUENDO_WHEEL_OUT_TOTAL_POWER], 0.02 * std::abs(heatLost) + drainedHeat);
+            }
+        }
+    }
+}
+
+TEST(WheelRating, ClassesAWheelWithDryAirAndEqualFlows) {
+    for (const int balanceOnExhaust : {0, 1}) {
+        const double flow = balanceOnExhaust ? 3 : 2;
+        const WheelResults unequal =
+            rateWheel(with(wheelInputs(3, 7, 0, summer),
+                           {{supplyFlow, 2}, {QUENDO_WHEEL_IN_BALANCE_ON_EXHAUST_FLOW, balanceOnExhaust}}));
+        const WheelResults rating =
+            rateWheel(with(wheelInputs(3, 7, 0, ratingAir), {{exhaustFlow, flow}, {supplyFlow, flow}}));
+        EXPECT_EQ(unequal[QUENDO_WHEEL_OUT_RATING_SUPPLY_EFFICIENCY],
+                  rating[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY]);
+    }
+
+    const WheelInputs inlined = wheelInputs(0, 0, 12);
+    const WheelInputs inADuct =
+        with(inlined, {{QUENDO_WHEEL_IN_EXHAUST_PRESSURE, -2000}, {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, 2000}});
+    EXPECT_EQ(rateWheel(inlined)[QUENDO_WHEEL_OUT_RECOVERY_CLASS], 1);
+    EXPECT_EQ(rateWheel(inADuct)[QUENDO_WHEEL_OUT_RECOVERY_CLASS], 1) << "static pressures are no losses";
+    EXPECT_EQ(rateWheel(with(inlined, {{supplyFlow, 3.003}}))[QUENDO_WHEEL_OUT_RECOVERY_CLASS], 0);
+}
+
+TEST(WheelRating, IdenticalAirExchangesNothing) {
+    const WheelResults results = rateWheel(wheelInputs(3, 0, 0, {{21, 0.005}, {21, 0.005}}));
+    EXPECT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
+    for (const int element :
+         {QUENDO_WHEEL_OUT_TOTAL_POWER, QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY,
+          QUENDO_WHEEL_OUT_EXHAUST_ENTHALPY_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_ENTHALPY_EFFICIENCY}) {
+        EXPECT_EQ(results[element], 0) << element;
+    }
+}
+
+TEST(WheelRating, GivesTheFiguresOfAPressureDifference) {
+    const struct {
+        int material;
+        double wellHeight, diameter, difference;
+        uint8_t flagA, flagB;
+        double factor, figure;
+    } cases[] = {
+        {0, 0.002, 1, -5, 0, 0, 1, 0},
+        {0, 0.002, 0.5, 100, 0, 0, 1 + 2 * (0.0002 - 0.0008 + 0.04), 0},
+        {5, 0.0016, 1, 700, 0, 0, 0.0432 - 0.0432 + 0.24 + 1.01, 0.5},
+        {5, 0.0016, 2, 0, 1, 0, 1 + (0.02 - 0.03 + 0.07 - 0.02) / 2, 0},
+        {6, 0.0016, 1, 0, 0, 0, 1 / 0.95252995, 1},
+        {6, 0.0016, 1, 0, 3, 0, 1 / 0.95252995 + 0.02, 0.1},
+        {1, 0.0014, 1, 0, 0, 0, std::cos(2.9870849) * 0.19077479 + 1.2085022, 0},
+        {0, 0.0025, 2.2, 500, 0, 0, 1.13, 0.2},
+        {0, 0.0025, 2.2, 500, 2, 0, 1.15, 0.16},
+        {9, 0.002, 1, 100, 1, 1, 0.0008 + 0.01 + 0.999 + 0.02, 0},
+        {9, 0.002, 1, 100, 1, 2, 0.0008 + 0.01 + 0.999, 0},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        const WheelInputs inputs = with(wheelInputs(3, expected.material, 0, summer),
+                                        {{wellHeight, expected.wellHeight},
+                                         {diameter, expected.diameter},
+                                         {QUENDO_WHEEL_IN_PRESSURE_DIFFERENCE, expected.difference},
+                                         {blockedFace, 5}});
+        const WheelResults results = rateWheel(inputs, expected.flagA, expected.flagB);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_PRESSURE_DIFFERENCE_FACTOR], expected.factor, 1e-6);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_MATERIAL_FIGURE], expected.figure, 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace quendo::test

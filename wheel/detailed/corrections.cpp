@@ -1,0 +1,210 @@
+// The calibration of the settled outlets: which rules apply, and how the outlets follow the corrected efficiencies.
+#include "wheel/detailed/corrections.hpp"
+
+#include <span>
+
+#include "wheel/detailed/correction_rules.hpp"
+
+namespace quendo::wheel::detailed {
+namespace {
+
+/// The outlets while they are being corrected.
+struct Correction {
+    const WHEEL_MODEL_STATE& state;
+    bool isCold;
+    Efficiencies efficiencies;  // of the supply stream in cold air, of the exhaust stream in warm air
+    Outlets outlets;
+};
+
+void subtractPoints(Real& efficiency, Real points) { efficiency -= points / 100; }
+
+void applyRules(Correction& correction, std::span<const CorrectionRule> rules, int wellHeight, Real velocity) {
+    Efficiencies& efficiencies = correction.efficiencies;
+    for (const CorrectionRule& rule : rules) {
+        if (rule.wellHeights.contains(wellHeight) && rule.velocity.contains(velocity) &&
+            rule.waterDifference.contains(correction.state.waterDifference) &&
+            rule.waterEfficiency.contains(efficiencies.waterContent)) {
+            subtractPoints(efficiencies.temperature, polynomial(velocity, rule.temperaturePoints));
+            subtractPoints(efficiencies.waterContent, polynomial(velocity, rule.waterPoints));
+        }
+    }
+}
+
+void applyRules(Correction& correction, std::span<const CorrectionRule> rules) {
+    applyRules(correction, rules, correction.state.rotor.wellHeight, correction.state.meanChannelVelocity);
+}
+
+// ---- Rebuilding the outlets
+
+/// With constant heat capacities, so not quite the inverse of CALC_MOIST_AIR_ENTHALPY: rebuilding an outlet moves it a
+/// little even when no rule has applied. The calibration includes that.
+Real temperatureAt(Real enthalpy, Real waterContent) {
+    return (enthalpy / 1000 - 2500 * waterContent) / (1.86 * waterContent + 1.005);
+}
+
+/// Gives one stream a new outlet; the other takes up the difference in enthalpy and ends at `otherWaterContent`.
+void exchange(Air& outlet, const Air& newOutlet, Air& other, Real otherWaterContent) {
+    const Real enthalpy =
+        CALC_MOIST_AIR_ENTHALPY(other) + (CALC_MOIST_AIR_ENTHALPY(outlet) - CALC_MOIST_AIR_ENTHALPY(newOutlet));
+    outlet = newOutlet;
+    other = {temperatureAt(enthalpy, otherWaterContent), otherWaterContent};
+}
+
+/// The water content of the other stream once `outlet` has moved to `newOutlet`. A correction is taken to lessen
+/// the transfer, whichever way it went.
+Real returnedWaterContent(const Air& other, const Air& inlet, const Air& outlet, const Air& newOutlet) {
+    const Extended change = ABS(newOutlet.waterContent - outlet.waterContent);
+    return other.waterContent + (outlet.waterContent >= inlet.waterContent ? change : -change);
+}
+
+enum class SupplyLimit { checked, unchecked };
+
+void followSupplyTemperature(Correction& correction, SupplyLimit supplyLimit) {
+    const WHEEL_MODEL_STATE& state = correction.state;
+    Outlets& outlets = correction.outlets;
+    Air supply = {supplyOutletAt(state, correction.efficiencies).temperature, outlets.supply.waterContent};
+    if (supplyLimit == SupplyLimit::checked) {
+        const Real limit = limitWaterContentOf(state, {supply.temperature, state.inlets.supply.waterContent});
+        outlets.condensate += drainExcess(supply, limit);
+    }
+    exchange(outlets.supply, supply, outlets.exhaust, outlets.exhaust.waterContent);
+}
+
+void followSupply(Correction& correction) {
+    constexpr Real waterSpecificHeat = 4190;  // J/(kg K)
+    const WHEEL_MODEL_STATE& state = correction.state;
+    const auto [exhaustFlow, supplyFlow] = state.massFlows;
+    Outlets& outlets = correction.outlets;
+
+    const Air supply = supplyOutletAt(state, correction.efficiencies);
+    const Real waterContent = returnedWaterContent(outlets.exhaust, state.inlets.supply, outlets.supply, supply);
+    const Real dewPoint =
+        CALC_DEW_POINT(CALC_VAPOUR_PRESSURE(state.inlets.exhaust.waterContent, state.inputs.airPressure));
+    const Real enthalpy =
+        (CALC_MOIST_AIR_ENTHALPY(state.inlets.supply) * supplyFlow +
+         CALC_MOIST_AIR_ENTHALPY(state.inlets.exhaust) * exhaustFlow - CALC_MOIST_AIR_ENTHALPY(supply) * supplyFlow -
+         dewPoint * waterSpecificHeat * outlets.condensate * exhaustFlow) /
+        exhaustFlow;
+    outlets.supply = supply;
+    outlets.exhaust = {temperatureAt(enthalpy, waterContent), waterContent};
+}
+
+void followExhaust(Correction& correction) {
+    Outlets& outlets = correction.outlets;
+    const Air exhaust = exhaustOutletAt(correction.state, correction.efficiencies);
+    exchange(outlets.exhaust, exhaust, outlets.supply,
+             returnedWaterContent(outlets.supply, correction.state.inlets.exhaust, outlets.exhaust, exhaust));
+}
+
+void followEfficiencies(Correction& correction) { (correction.isCold ? followSupply : followExhaust)(correction); }
+
+// ---- The material groups, with balanced flows
+
+void correctPlain(Correction& correction, bool hasCondensed) {
+    const WHEEL_MODEL_STATE& state = correction.state;
+    const int wellHeight = state.rotor.wellHeight;
+    if (hasCondensed || isOneOf(wellHeight, 1600, 1800, 2000)) {
+        if (state.inputs.rotorMaterialCode == state.rotor.material.code) applyRules(correction, plainFoilRules);
+        applyRules(correction, plainNarrowWellRules);
+        if (!hasCondensed) applyRules(correction, plainDryRules);
+        followSupplyTemperature(correction, SupplyLimit::checked);
+    }
+    if (hasCondensed || (wellHeight == 1400 && balancedFlowRatios.contains(Real(ROUND(state.flowRatio, 6))))) {
+        applyRules(correction, plainWetRules);
+        if (wellHeight == 2500) {
+            subtractPoints(correction.efficiencies.temperature, plainWet2500Points(state.meanChannelVelocity));
+        }
+        followSupplyTemperature(correction, SupplyLimit::checked);
+    }
+    applyRules(correction, plainSlowSupplyRules, wellHeight, state.supplyChannelVelocity);
+    followSupplyTemperature(correction, SupplyLimit::unchecked);
+}
+
+void correctHybrid(Correction& correction) {
+    if (correction.isCold) {
+        applyRules(correction, hybridColdRules);
+    } else {
+        applyRules(correction, hybridWarmRules);
+    }
+    followEfficiencies(correction);
+}
+
+void correctSorption(Correction& correction) {
+    const WHEEL_MODEL_STATE& state = correction.state;
+    const bool isMs = state.rotor.material.code == MATERIAL_SORPTION_MS;
+    const auto apply = [&](std::span<const CorrectionRule> rules) {
+        applyRules(correction, rules, state.rotor.fineWellHeight, state.meanChannelVelocity);
+    };
+    if (!correction.isCold) {
+        apply(isMs ? warmRulesOfMs : warmRulesOfHAndS);
+        followExhaust(correction);
+        return;
+    }
+    if (!isMs) apply(coldRulesOfHAndS);
+    apply(sorptionColdRules);
+    if (isMs) apply(coldRulesOfMs);
+    followSupply(correction);
+
+    Outlets& outlets = correction.outlets;
+    const Real excess = drainExcess(outlets.supply, limitWaterContentOf(state, outlets.supply));
+    if (excess > 0) outlets.condensate = excess;
+}
+
+// ---- The hybrid with molecular sieve, with any flows: it carries less water than the hybrid that it is rated as
+
+constexpr Band sieveFitVelocities = from(0).upTo(3.57);  // m/s over the face
+
+Real coldSieveEfficiency(Real efficiency, Real faceVelocity) {
+    static constexpr Real fit[] = {-0.0015160573, 2.9405366, -4.2397374, 2.5788308, -0.64625403, 0.056957172};
+    subtractPoints(efficiency, sieveFitVelocities.contains(faceVelocity) ? polynomial(faceVelocity, fit) : 1.86);
+    return efficiency;
+}
+
+Real warmSieveEfficiency(Real efficiency, Real faceVelocity, Real waterDifference) {
+    static constexpr Real humidAirFit[] = {-2.6875044, 608.45911, -5265.0053};
+    const bool isFitted = sieveFitVelocities.contains(faceVelocity);
+    subtractPoints(efficiency, isFitted ? 4.2492868 / (212.35807 * EXP(-2.5492547 * faceVelocity) + 1) : 4.29);
+
+    // A large difference of the water contents costs more, but that fades between 2 and 3 m/s.
+    if (waterDifference <= 0.0046 || faceVelocity >= 3) return efficiency;
+    Real lowered = efficiency;
+    subtractPoints(lowered, waterDifference > 0.0123 ? 4 : polynomial(waterDifference, humidAirFit));
+    return faceVelocity >= 2 ? Real(lowered + (efficiency - lowered) * (faceVelocity - 2)) : lowered;
+}
+
+void correctSieve(Correction& correction) {
+    const WHEEL_MODEL_STATE& state = correction.state;
+    const auto faceVelocityOf = [&](Real massFlow, const Air& inlet) {
+        return velocityOf(massFlow, inlet.temperature, state.inputs.airPressure, state.rotor.geometry.faceArea);
+    };
+    const Real faceVelocity = (faceVelocityOf(state.massFlows.exhaust, state.inlets.exhaust) +
+                               faceVelocityOf(state.massFlows.supply, state.inlets.supply)) /
+                              2;
+    Real& efficiency = correction.efficiencies.waterContent;
+    efficiency = correction.isCold ? coldSieveEfficiency(efficiency, faceVelocity)
+                                   : warmSieveEfficiency(efficiency, faceVelocity, ABS(state.waterDifference));
+    followEfficiencies(correction);
+}
+
+}  // namespace
+
+Outlets correctOutlets(const WHEEL_MODEL_STATE& state, const Settlement& settlement) {
+    const Outlets& settled = settlement.outlets;
+    const bool isCold = settlement.meanTemperature <= coldAirLimit;
+    Correction correction = {.state = state,
+                             .isCold = isCold,
+                             .efficiencies = isCold ? supplyEfficienciesOf(state, settled.supply)
+                                                    : exhaustEfficienciesOf(state, settled.exhaust),
+                             .outlets = settled};
+
+    if (balancedFlowRatios.contains(state.flowRatio)) {
+        const MaterialGroup group = state.rotor.material.group;
+        if (group == MaterialGroup::plain && isCold) correctPlain(correction, settlement.hasCondensed);
+        if (group == MaterialGroup::hybrid && state.rotor.wellHeight != 1400) correctHybrid(correction);
+        if (group == MaterialGroup::sorption) correctSorption(correction);
+    }
+    if (state.inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE) correctSieve(correction);
+    return correction.outlets;
+}
+
+}  // namespace quendo::wheel::detailed

@@ -1,0 +1,11 @@
+// The calibration of the settled outlets against measured wheels.
+#pragma once
+
+#include "wheel/detailed/settlement.hpp"
+
+namespace quendo::wheel::detailed {
+
+/// Takes the calibrated points off the efficiencies of one stream, and rebuilds the other by the enthalpy balance.
+Outlets correctOutlets(const WHEEL_MODEL_STATE& state, const Settlement& settlement);
+
+}  // namespace quendo::wheel::detailed

@@ -1,0 +1,120 @@
+// The detailed wheel model: its two runs, and the figures that are drawn from them.
+#include "wheel/detailed/model.hpp"
+
+#include "wheel/detailed/performance.hpp"
+#include "wheel/detailed/pressure_drop.hpp"
+#include "wheel/detailed/result_check.hpp"
+
+namespace quendo::wheel::detailed {
+namespace {
+
+WHEEL_RESULTS resultsOf(const WHEEL_INPUTS& inputs, const Rotor& rotor, const Performance& performance,
+                        const Sides<StreamFlow>& flows) {
+    WHEEL_RESULTS results = resultsEchoing(inputs);
+    results.inputsEcho.rotorSpeed = rotor.speed;
+    results.totalPower = performance.totalPower;
+    results.condensateFlow = inputs.exhaustMassFlow * performance.outlets.condensate;
+    results.exhaustDewPoint = performance.exhaustDewPoint;
+    writeOutlets({performance.outlets.exhaust, performance.outlets.supply}, performance.efficiencies, results);
+    writeFlows(flows, results);
+    return results;
+}
+
+/// A run without a result leaves its code, and all figures at 0.
+struct Run {
+    WHEEL_RESULTS results;
+    bool hasRunAway;
+};
+
+Run runWheel(const WHEEL_INPUTS& inputs, const std::optional<Rotor>& rotor, WHEEL_MATERIAL_CODE lossMaterial) {
+    if (!rotor) return {{.resultCode = CODE_WHEEL_NOT_OFFERED}};
+    const std::optional<Performance> performance = CALC_WHEEL_PERFORMANCE(inputs, *rotor);
+    if (!performance) return {{.resultCode = CODE_INTERNAL_ERROR}};
+    const Sides<StreamFlow> flows = CALC_WHEEL_PRESSURE_DROP(inputs, *rotor, lossMaterial, performance->outlets);
+    return {resultsOf(inputs, *rotor, *performance, flows), performance->hasRunAway};
+}
+
+/// Dry air at the rating temperatures, and the same flow on both sides.
+WHEEL_INPUTS BUILD_RATING_INPUTS(WHEEL_INPUTS inputs) {
+    inputs.exhaustInletTemperature = ratingTemperatures.exhaust;
+    inputs.supplyInletTemperature = ratingTemperatures.supply;
+    inputs.exhaustInletWaterContent = inputs.supplyInletWaterContent = 0;
+    if (!agreeTo(6, inputs.exhaustMassFlow, inputs.supplyMassFlow)) {
+        const Real flow = inputs.balanceOnExhaustFlow != 0 ? inputs.exhaustMassFlow : inputs.supplyMassFlow;
+        inputs.exhaustMassFlow = inputs.supplyMassFlow = flow;
+    }
+    return inputs;
+}
+
+/// The hybrid with molecular sieve is classed with the pressure losses of the ordinary hybrid.
+WHEEL_RESULTS RUN_RATING_VARIANT(const WHEEL_INPUTS& inputs, const std::optional<Rotor>& rotor) {
+    const bool isSieve = inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
+    const WHEEL_MATERIAL_CODE lossMaterial = isSieve ? MATERIAL_HYBRID_K : storeInt16(inputs.rotorMaterialCode);
+    return runWheel(BUILD_RATING_INPUTS(inputs), rotor, lossMaterial).results;
+}
+
+void addRatingFigures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& rating, WHEEL_RESULTS& results) {
+    const Sides<Real> losses = {ABS(inputs.exhaustInletPressure - rating.exhaustOutletPressure),
+                                ABS(inputs.supplyInletPressure - rating.supplyOutletPressure)};
+    const RecoveryDuty duty =
+        recoveryDutyOf(inputs, rating.exhaustTemperatureEfficiency, losses, rating.totalPower / 1000);
+    results.recoveryClass = CALC_EFFICIENCY_CLASS(duty);
+    results.ratingNetEfficiency = CALC_NET_EFFICIENCY(duty);
+    results.ratingSupplyTemperatureEfficiency = rating.supplyTemperatureEfficiency;
+    if (rating.resultCode == CODE_INTERNAL_ERROR) results.resultCode = CODE_INTERNAL_ERROR;
+}
+
+/// The change of one stream's enthalpy over the difference between the inlets; above 1 it is given as 0.99.
+Real CALC_CAPPED_RATIO(Real higher, Real lower, Real exhaustInlet, Real supplyInlet) {
+    if (exhaustInlet == supplyInlet) return 0;
+    const Real ratio = (higher - lower) / (exhaustInlet - supplyInlet);
+    return ratio > 1 ? Real(0.99_s) : ratio;
+}
+
+/// The enthalpy efficiency of a stream whose states are `higher` and `lower` in winter. For the standard construction
+/// one that exceeds both other efficiencies of its stream gives way to that of dry air.
+Real enthalpyEfficiencyOf(const WHEEL_INPUTS& inputs, const Air& higher, const Air& lower, const Efficiencies& others) {
+    const Sides<Air> inlets = inletsOf(inputs);
+    const auto ratioBy = [&](auto enthalpyOf) {
+        return CALC_CAPPED_RATIO(enthalpyOf(higher), enthalpyOf(lower), enthalpyOf(inlets.exhaust),
+                                 enthalpyOf(inlets.supply));
+    };
+    const Real moist = ratioBy([](const Air& air) { return CALC_ENTHALPY(air.temperature, air.waterContent); });
+    const bool givesWay = moist > others.temperature && moist > others.waterContent &&
+                          inputs.wheelConstructionCode == CONSTRUCTION_STANDARD;
+    return givesWay ? ratioBy([](const Air& air) { return CALC_ENTHALPY(air.temperature, 0); }) : moist;
+}
+
+void addEnthalpyEfficiencies(const WHEEL_INPUTS& inputs, WHEEL_RESULTS& results) {
+    const Sides<Air> inlets = inletsOf(inputs);
+    const Sides<Air> outlets = outletsOf(results);
+    results.exhaustEnthalpyEfficiency =
+        enthalpyEfficiencyOf(inputs, inlets.exhaust, outlets.exhaust,
+                             {results.exhaustTemperatureEfficiency, results.exhaustWaterContentEfficiency});
+    results.supplyEnthalpyEfficiency =
+        enthalpyEfficiencyOf(inputs, outlets.supply, inlets.supply,
+                             {results.supplyTemperatureEfficiency, results.supplyWaterContentEfficiency});
+}
+
+}  // namespace
+
+WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs) {
+    const bool isSieve = inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
+    if (isSieve && inputs.wheelConstructionCode == CONSTRUCTION_SPOKED) {
+        return {.resultCode = CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED};
+    }
+    const std::optional<Rotor> rotor = findOfferedRotor(inputs);
+    const ResultCode flowCode = checkMassFlows(inputs);
+    if (rotor && flowCode != CODE_OK) return {.resultCode = flowCode};
+
+    auto [results, hasRunAway] = runWheel(inputs, rotor, storeInt16(inputs.rotorMaterialCode));
+    if (hasRunAway || hasOversaturatedOutlet(results, inputs.airPressure)) return {.resultCode = CODE_INTERNAL_ERROR};
+
+    addRatingFigures(inputs, RUN_RATING_VARIANT(inputs, rotor), results);
+    addEnthalpyEfficiencies(inputs, results);
+    results.resultCode = CHECK_WHEEL_RESULT(inputs, results);
+    if (isSieve) results.inputsEcho.rotorMaterialCode = MATERIAL_HYBRID_SIEVE;  // even where nothing else is echoed
+    return results;
+}
+
+}  // namespace quendo::wheel::detailed

@@ -1,0 +1,11 @@
+// The detailed wheel model, for the constructions 3, 5 and 6.
+#pragma once
+
+#include "wheel/wheel_records.hpp"
+
+namespace quendo::wheel::detailed {
+
+/// Rates the wheel at the host's operating point and at the rating point. Elements 44 to 47 stay 0.
+WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs);
+
+}  // namespace quendo::wheel::detailed
