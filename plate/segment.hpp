@@ -44,13 +44,16 @@ constexpr Real wallTemperatureOf(const Films& films) {
            (films.coefficient.hot + films.coefficient.cold);
 }
 
-/// One step towards the outlets at which the heat flow fits the mean temperature difference. `mix` is half of each
-/// stream's transfer units; the cold outlet follows from `hotOutlet`, and the hot one from that unless it is kept.
-constexpr HotAndCold<> MIX_SEGMENT_TEMPERATURES(const HotAndCold<>& inlet, const HotAndCold<>& mix, Real hotOutlet,
+/// The weight of the other stream in a stream's outlet, by the transfer units that it has in the segment.
+constexpr Real mixShareOf(Extended transferUnits) { return transferUnits / (2 + transferUnits); }
+
+/// One step towards the outlets at which the heat flow fits the difference of the mean temperatures. The cold outlet
+/// follows from `hotOutlet`, and the hot one from that unless it is kept.
+constexpr HotAndCold<> MIX_SEGMENT_TEMPERATURES(const HotAndCold<>& inlet, const HotAndCold<>& mixShare, Real hotOutlet,
                                                 bool keepHotOutlet) {
-    const Real coldOutlet = (mix.cold * (inlet.hot + hotOutlet) + (1 - mix.cold) * inlet.cold) / (mix.cold + 1);
+    const Real coldOutlet = inlet.cold + mixShare.cold * (inlet.hot - 2 * inlet.cold + hotOutlet);
     if (keepHotOutlet) return {hotOutlet, coldOutlet};
-    return {(inlet.hot * (1 - mix.hot) + mix.hot * (inlet.cold + coldOutlet)) / (mix.hot + 1), coldOutlet};
+    return {inlet.hot + mixShare.hot * (inlet.cold - 2 * inlet.hot + coldOutlet), coldOutlet};
 }
 
 /// How a model iterates towards the temperature of a wet wall.

@@ -80,7 +80,8 @@ struct SettledDamper {
 
 /// A higher damper leaves a shorter pack, whose higher loss asks for a lower damper: guesses settle or alternate.
 std::optional<SettledDamper> settleDamper(const Request& request, const DamperType& damper) {
-    constexpr int maxRounds = 50;
+    // The small J and N plates need three or four rounds, each as dear as a hundred of a cross-flow pack.
+    const int maxRounds = isCounterflow(request.row) || isSeriesN(request.row) ? 8 : 100;
     Real guess = 0.25 * request.plateCase.packLengthMm;
     Real previousGuess = 0;
     for (int round = 0; round < maxRounds; ++round) {
@@ -149,6 +150,15 @@ bool hasClosedChannels(const Request& request) {
     return spacing.hot <= 0 || spacing.cold <= 0;
 }
 
+/// Whether an iteration has ended far from anything that the inlets can give. The fits may overshoot by a little.
+bool hasRunAway(const PLATE_RESULTS& results) {
+    constexpr Real margin = 10;  // K
+    const PLATE_INPUTS& inputs = results.inputsEcho;
+    const Extended middle = (inputs.hotInletTemperature + inputs.coldInletTemperature) / 2;
+    const Extended reach = ABS(inputs.hotInletTemperature - middle) + margin;
+    return ABS(results.hotOutletTemperature - middle) > reach || ABS(results.coldOutletTemperature - middle) > reach;
+}
+
 PLATE_RESULTS rate(const Request& request, CALL_STATE& call) {
     const auto refuse = [&call](ResultCode code) { return REPORT_ERROR<PLATE_RESULTS>(code, call); };
     if (const ResultCode code = checkPlateFlows(request.inputs); code != CODE_OK) return refuse(code);
@@ -162,7 +172,7 @@ PLATE_RESULTS rate(const Request& request, CALL_STATE& call) {
     if (!design) return refuse(CODE_EXCHANGER_TOO_SMALL_FOR_DAMPER);
 
     PLATE_RESULTS results = withRatingFigures(request, *design);
-    if (!hasFiniteFigures(results)) results.resultCode = CODE_INTERNAL_ERROR;
+    if (!hasFiniteFigures(results) || hasRunAway(results)) results.resultCode = CODE_INTERNAL_ERROR;
     return results;
 }
 

@@ -75,7 +75,7 @@ struct Grid {
 
 /// A cell without conduction.
 struct PlainCell {
-    HotAndCold<> mix;   // half the transfer units of each stream
+    HotAndCold<> mixShare;
     Real hotWallShare;  // the weight of the hot air in the wall temperature
 };
 
@@ -101,7 +101,7 @@ PlainCell plainCellOf(const GridPlate& plate, const Cell& cell, const HotSide& h
     const HotAndCold<> units = unitsPerCoefficient(plate, cell, hotSide);
     const Real coldCoefficient = coldCoefficientOf(plate);
     const Real overall = overallCoefficientOf(hotSide.coefficient, coldCoefficient);
-    return {.mix = {overall * units.hot / 2, overall * units.cold / 2},
+    return {.mixShare = {segment::mixShareOf(overall * units.hot), segment::mixShareOf(overall * units.cold)},
             .hotWallShare = hotSide.coefficient / (hotSide.coefficient + coldCoefficient)};
 }
 
@@ -120,11 +120,11 @@ ConductingCell conductingCellOf(const GridPlate& plate, const Cell& cell, const 
 }
 
 /// Repeats the mixing step, from an estimate of the outlets, until the cold one stands.
-HotAndCold<> MIX_CELL_TEMPERATURES(const HotAndCold<>& inlet, const HotAndCold<>& mix, HotAndCold<> outlet) {
+HotAndCold<> MIX_CELL_TEMPERATURES(const HotAndCold<>& inlet, const HotAndCold<>& mixShare, HotAndCold<> outlet) {
     constexpr int maxSteps = 1000;
     for (int step = 0; step < maxSteps; ++step) {
         const Real previous = outlet.cold;
-        outlet = segment::MIX_SEGMENT_TEMPERATURES(inlet, mix, outlet.hot, false);
+        outlet = segment::MIX_SEGMENT_TEMPERATURES(inlet, mixShare, outlet.hot, false);
         if (ABS(outlet.cold - previous) < tolerance) return outlet;
     }
     throw CalculationFailure{CODE_PLATE_NOT_CONVERGED};
@@ -142,7 +142,7 @@ HotAndCold<> inletOf(const Cell& cell, const Grid& grid) {
 void balance(const PlainCell& figures, const Cell& cell, Grid& grid) {
     const HotAndCold<> inlet = inletOf(cell, grid);
     const HotAndCold<> outlet =
-        MIX_CELL_TEMPERATURES(inlet, figures.mix, {grid.hot[cell.place], grid.cold[cell.place]});
+        MIX_CELL_TEMPERATURES(inlet, figures.mixShare, {grid.hot[cell.place], grid.cold[cell.place]});
     grid.hot[cell.place] = outlet.hot;
     grid.cold[cell.place] = outlet.cold;
     const HotAndCold<> mean{(inlet.hot + outlet.hot) / 2, (inlet.cold + outlet.cold) / 2};

@@ -89,7 +89,7 @@ Real passSegment(const Exchanger& exchanger, Segment& piece, March& march) {
     const Real hotCoefficient = march.wetCoefficient.value_or(films.coefficient.hot);
     const Extended conductance = exchanger.segmentArea * overallCoefficientOf(hotCoefficient, films.coefficient.cold);
     const HotAndCold<> capacityRate{hot.massFlow * air.hot.heatCapacity, cold.massFlow * air.cold.heatCapacity};
-    const HotAndCold<> mix{conductance / (2 * capacityRate.hot), conductance / (2 * capacityRate.cold)};
+    const HotAndCold<> mix{mixShareOf(conductance / capacityRate.hot), mixShareOf(conductance / capacityRate.cold)};
     piece.outlet = MIX_SEGMENT_TEMPERATURES(piece.inlet, mix, piece.outlet.hot, march.wetCoefficient.has_value());
     return hotCoefficient;
 }

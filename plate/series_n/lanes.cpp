@@ -28,14 +28,13 @@ ChannelAir airInCell(const Stream& stream, Real inlet, Real mean, Real airPressu
             .properties = CALC_AIR_PROPERTIES(mean)};
 }
 
-/// Half the transfer units of each stream in one cell.
-HotAndCold<> mixFiguresOf(const Exchanger& exchanger, const Films& films, const HotAndCold<ChannelAir>& air) {
+HotAndCold<> mixSharesOf(const Exchanger& exchanger, const Films& films, const HotAndCold<ChannelAir>& air) {
     const Real overall = overallCoefficientOf(films.coefficient.hot, films.coefficient.cold);
-    const auto figureOf = [&](const Stream& stream, const ChannelAir& itsAir) -> Real {
+    const auto shareOf = [&](const Stream& stream, const ChannelAir& itsAir) {
         const Real capacityRate = stream.massFlow * itsAir.properties.heatCapacity / laneCount;
-        return exchanger.cellArea * overall / (2 * capacityRate);
+        return mixShareOf(exchanger.cellArea * overall / capacityRate);
     };
-    return {figureOf(exchanger.stream.hot, air.hot), figureOf(exchanger.stream.cold, air.cold)};
+    return {shareOf(exchanger.stream.hot, air.hot), shareOf(exchanger.stream.cold, air.cold)};
 }
 
 /// Improves the estimate of a cell's outlets. A cell that runs out of passes hands on the vapour that entered it.
@@ -68,7 +67,7 @@ HotAndCold<> balanceCell(const Exchanger& exchanger, const HotAndCold<>& inlet, 
         if (pass == lastUnmixedPass) return outlet;
 
         const Real coldEstimate = outlet.cold;
-        outlet = MIX_SEGMENT_TEMPERATURES(inlet, mixFiguresOf(exchanger, films, air), outlet.hot, condenses);
+        outlet = MIX_SEGMENT_TEMPERATURES(inlet, mixSharesOf(exchanger, films, air), outlet.hot, condenses);
         if (pass == maxPasses) return outlet;
         if (!(ABS(coldEstimate - outlet.cold) > tolerance)) break;
     }
