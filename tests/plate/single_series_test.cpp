@@ -1,0 +1,201 @@
+// GET_CALCULATION for the single series: its figures and their physics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/support/plate_requests.hpp"
+
+namespace quendo::test {
+namespace {
+
+constexpr Season dryWinter = {{22, 0}, {-12, 0}};
+constexpr Season spring = {{22, 0.004}, {5, 0.003}};
+constexpr Season swimmingHall = {{26, 0.014}, {-5, 0.002}};
+
+struct Unit {
+    const char* key;
+    double flow, packLength;
+    int exchangerCount = 1;
+};
+
+PlateInputs inputsOf(const Unit& unit, const Season& season = winter) {
+    PlateInputs inputs = plateInputs(unit.flow, unit.packLength, season);
+    inputs[QUENDO_PLATE_IN_EXCHANGER_COUNT] = unit.exchangerCount;
+    return inputs;
+}
+
+PlateResults rate(const Unit& unit, const Season& season = winter) {
+    return ratePlate(unit.key, inputsOf(unit, season));
+}
+
+double enthalpyOf(const Air& air) {
+    return 1005 * air.temperature + (1860 * air.temperature + 2.5e6) * air.waterContent;
+}
+
+// The expected figures of this file were worked out apart from the library, step by step.
+TEST(SingleSeries, RatesEachModelAsTheWorkedExamples) {
+    const struct {
+        Unit unit;
+        Season season;
+        double hotOutlet, coldOutlet, hotPressure, condensatePerHour, netEfficiency;
+    } examples[] = {
+        {{"K0200/1.6/A", 0.15, 0.4}, winter, 4.7660, 11.9496, -125.316, 1.4417, 60.641},
+        {{"G0600/8.0/E", 1, 1}, winter, 12.3299, -2.3299, -18.860, 0, 28.147},
+        {{"N/1.8/A", 0.15, 0.4}, winter, 4.1048, 10.3583, -73.054, 1.6186, 63.736},
+        {{"J0200/1.5/A", 0.15, 0.4}, winter, 2.6581, 15.9811, -325.261, 1.7677, 61.265},
+        {{"K0200/1.6/A", 0.05, 0.4, 2}, winter, -0.6581, 19.2413, -70.897, 0.7783, 80.849},  // two packs by the cell
+                                                                                             // model
+        {{"M2250/6.0/E", 15, 2, 3}, winter, -0.4597, 21.6382, -1769.816, 233.0688, 63.227},  // turbulent, three plates
+                                                                                             // long
+        {{"K1000/3.3/E", 2, 1}, swimmingHall, 12.4070, 20.7966, -174.059, 35.1264, 66.295},  // limited condensation
+                                                                                             // gain
+        {{"M0600/2.7/E", 1, 1}, swimmingHall, 13.1223, 19.5579, -131.290, 16.0655, 64.445},  // likewise
+        {{"K0600/9.0/E", 2, 1}, summer, 28.0992, 29.9008, -122.056, 0, 36.950},              // a calibrated loss
+        {{"J0200/2.4/A", 0.3, 0.4, 2}, summer, 31.1166, 26.8834, -589.249, 0, 69.307},  // derated without condensation
+        {{"J0200/1.9/A", 0.6, 0.4}, swimmingHall, 13.1366, 19.5463, -1161.586, 9.5456, 41.358},  // overloaded
+    };
+    for (const auto& example : examples) {
+        SCOPED_TRACE(example.unit.key);
+        const PlateResults results = rate(example.unit, example.season);
+        EXPECT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
+        EXPECT_NEAR(results[QUENDO_PLATE_OUT_HOT_TEMPERATURE], example.hotOutlet, 1e-4);
+        EXPECT_NEAR(results[QUENDO_PLATE_OUT_COLD_TEMPERATURE], example.coldOutlet, 1e-4);
+        EXPECT_NEAR(results[QUENDO_PLATE_OUT_HOT_PRESSURE], example.hotPressure, 1e-3);
+        EXPECT_NEAR(results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] * 3600, example.condensatePerHour, 1e-4);
+        EXPECT_NEAR(results[QUENDO_PLATE_OUT_NET_EFFICIENCY], example.netEfficiency, 1e-3);
+    }
+}
+
+void expectBalance(const PlateResults& results, const Season& season, double heatTolerance) {
+    const Air exhaust{results[QUENDO_PLATE_OUT_HOT_TEMPERATURE], results[QUENDO_PLATE_OUT_HOT_WATER_CONTENT]};
+    const Air supply{results[QUENDO_PLATE_OUT_COLD_TEMPERATURE], results[QUENDO_PLATE_OUT_COLD_WATER_CONTENT]};
+    const double hotFlow = results[QUENDO_PLATE_OUT_HOT_FLOW];
+    const double givenOff = hotFlow * (enthalpyOf(season.exhaust) - enthalpyOf(exhaust));
+    const double takenUp = results[QUENDO_PLATE_OUT_COLD_FLOW] * (enthalpyOf(supply) - enthalpyOf(season.supply));
+    EXPECT_NEAR(givenOff / takenUp, 1, heatTolerance);
+    EXPECT_NEAR(results[QUENDO_PLATE_OUT_COLD_HEAT_FLOW] / takenUp, 1, heatTolerance);
+
+    const double condensed = results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] / hotFlow;
+    EXPECT_NEAR(season.exhaust.waterContent - exhaust.waterContent, condensed, condensed > 0 ? 0.0012 : 2e-6);
+    EXPECT_NEAR(supply.waterContent, season.supply.waterContent, 2e-6);
+}
+
+TEST(SingleSeries, ConservesHeatAndWater) {
+    // The models are fits, and the N series takes standard air for air at the inlet temperature.
+    const struct {
+        Unit unit;
+        double dryTolerance, wetTolerance;
+    } series[] = {
+        {{"K0200/1.6/A", 0.15, 0.4}, 0.04, 0.1},  {{"K0600/2.7/E", 1, 1, 2}, 0.04, 0.1},
+        {{"M1200/4.5/E", 2, 1, 3}, 0.04, 0.15},   {{"G0600/8.0/E", 1, 1}, 0.06, 0.1},
+        {{"U0300/3.0/A", 0.3, 0.5}, 0.04, 0.1},   {{"I0600/6.0/E", 1, 1}, 0.04, 0.1},
+        {{"J0200/1.5/A", 0.15, 0.4}, 0.05, 0.15}, {{"N/1.8/A", 0.15, 0.4}, 0.08, 0.25},
+    };
+    for (const auto& [unit, dryTolerance, wetTolerance] : series) {
+        for (const Season& season : {winter, spring, summer, swimmingHall}) {
+            for (const double flowRatio : {0.6, 1.0, 1.5}) {
+                SCOPED_TRACE(testing::Message()
+                             << unit.key << ", " << season.supply.temperature << " °C, " << flowRatio);
+                PlateInputs inputs = inputsOf(unit, season);
+                inputs[QUENDO_PLATE_IN_HOT_FLOW] *= flowRatio;
+                const PlateResults results = ratePlate(unit.key, inputs);
+                ASSERT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
+                expectBalance(results, season,
+                              results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] > 0 ? wetTolerance : dryTolerance);
+            }
+        }
+    }
+}
+
+TEST(SingleSeries, ExhaustAirThatLosesWaterLeavesNoWetter) {
+    // Only the cold corner condenses: saturated air of the mixed outlet temperature would hold 6.5 g/kg.
+    const PlateResults results = rate({"N/1.8/A", 0.15, 0.4}, {{22, 0.006}, {-1, 0}});
+    EXPECT_GT(results[QUENDO_PLATE_OUT_CONDENSATE_FLOW], 0);
+    EXPECT_EQ(results[QUENDO_PLATE_OUT_HOT_WATER_CONTENT], 0.006);
+}
+
+TEST(SingleSeries, CounterflowIsAsEfficientWhicheverStreamIsWarmer) {
+    const Unit unit{"J0200/3.0/A", 0.15, 0.4};
+    EXPECT_NEAR(rate(unit, {{20, 0}, {35, 0}})[QUENDO_PLATE_OUT_COLD_EFFICIENCY],
+                rate(unit, {{35, 0}, {20, 0}})[QUENDO_PLATE_OUT_COLD_EFFICIENCY], 0.005);
+}
+
+TEST(SingleSeries, CounterflowCoolsAWeakExhaustStreamAllTheWay) {
+    PlateInputs inputs = inputsOf({"J0200/1.9/A", 0.157, 1.96, 3}, {{10, 0}, {-37, 0}});
+    inputs[QUENDO_PLATE_IN_HOT_FLOW] = 0.03;
+    const PlateResults results = ratePlate("J0200/1.9/A", inputs);
+    EXPECT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
+    EXPECT_GT(results[QUENDO_PLATE_OUT_HOT_EFFICIENCY], 0.9);
+}
+
+TEST(SingleSeries, CorrectionRaisesTheLossAndNeverTheEfficiency) {
+    const auto corrected = [](double percent) {
+        PlateInputs inputs = plateInputs(1, 1, dryWinter);
+        inputs[QUENDO_PLATE_IN_CORRECTION_PERCENT] = percent;
+        return ratePlate("K0600/4.5/E", inputs);
+    };
+    const auto ratioAt = [&](double percent, int element) {
+        return corrected(percent)[element] / corrected(0)[element];
+    };
+    for (const double percent : {-5, 1, 2, 4}) EXPECT_EQ(ratioAt(percent, QUENDO_PLATE_OUT_COLD_EFFICIENCY), 1);
+    for (const double percent : {50, 80}) {
+        EXPECT_NEAR(ratioAt(percent, QUENDO_PLATE_OUT_COLD_EFFICIENCY), 0.93, 0.005);
+        EXPECT_NEAR(ratioAt(percent, QUENDO_PLATE_OUT_COLD_PRESSURE), 1.114, 0.01);
+    }
+}
+
+TEST(SingleSeries, PressureDifferenceNarrowsOneSideOfLargePlatesOnly) {
+    const auto hotVelocityRatio = [](const char* key) {
+        PlateInputs inputs = plateInputs(0.5, 1, dryWinter);
+        inputs[QUENDO_PLATE_IN_COLD_STATIC_PRESSURE] = 400;
+        const double stiff = ratePlate(key, inputs)[QUENDO_PLATE_OUT_HOT_CHANNEL_VELOCITY];
+        inputs[QUENDO_PLATE_IN_LEAKAGE_MODE] = 1;
+        return ratePlate(key, inputs)[QUENDO_PLATE_OUT_HOT_CHANNEL_VELOCITY] / stiff;
+    };
+    EXPECT_NEAR(hotVelocityRatio("K0600/2.7/E"), 2.7 / 2.5, 0.002);
+    EXPECT_EQ(hotVelocityRatio("K0300/3.0/A"), 1);
+}
+
+TEST(SingleSeries, DamperPassesTheColdFlowAtTheLossOfThePack) {
+    for (const double staticPressure : {0, 150}) {
+        PlateInputs inputs = plateInputs(4, 2.4);
+        inputs[QUENDO_PLATE_IN_DAMPER_CODE] = 11;
+        inputs[QUENDO_PLATE_IN_COLD_STATIC_PRESSURE] = staticPressure;
+        const PlateResults results = ratePlate("K1000/5.0/E", inputs);
+        const double height = results[QUENDO_PLATE_OUT_DAMPER_HEIGHT];
+        const double loss = staticPressure - results[QUENDO_PLATE_OUT_COLD_PRESSURE];
+        const double velocity = 4 / 1.2 / height;
+        EXPECT_NEAR(2 * 1.352 * velocity * velocity / 2 / loss, 1, 0.1);
+        EXPECT_DOUBLE_EQ(results[QUENDO_PLATE_IN_PACK_LENGTH] + height, 2.4);
+        EXPECT_EQ(results[QUENDO_PLATE_IN_MODULE_COUNT], 2);
+    }
+}
+
+TEST(SingleSeries, DamperThatAlternatesTakesTheMeanHeight) {
+    PlateInputs inputs = plateInputs(1, 0.5, dryWinter);
+    inputs[QUENDO_PLATE_IN_DAMPER_CODE] = 101;  // 180 mm ask for 200, and 200 for 180
+    EXPECT_EQ(ratePlate("G0600/11.0/E", inputs)[QUENDO_PLATE_OUT_DAMPER_HEIGHT], 0.19);
+}
+
+TEST(SingleSeries, ClassIsFoundAtTheChosenSidesFlow) {
+    for (const double balanceSide : {0, 1}) {
+        PlateInputs inputs = plateInputs(0.8, 1);
+        inputs[QUENDO_PLATE_IN_HOT_FLOW] = 1;
+        inputs[QUENDO_PLATE_IN_BALANCE_SIDE] = balanceSide;
+        const PlateResults unequal = ratePlate("K0600/4.5/E", inputs);
+        const PlateResults equal = rate({"K0600/4.5/E", balanceSide == 0 ? 0.8 : 1, 1}, {{25, 0}, {5, 0}});
+        EXPECT_EQ(unequal[QUENDO_PLATE_OUT_RATING_EFFICIENCY], equal[QUENDO_PLATE_OUT_HOT_EFFICIENCY]);
+        EXPECT_EQ(unequal[QUENDO_PLATE_OUT_NET_EFFICIENCY], equal[QUENDO_PLATE_OUT_NET_EFFICIENCY]);
+        EXPECT_LT(unequal[QUENDO_PLATE_OUT_RATING_HOT_EFFICIENCY], unequal[QUENDO_PLATE_OUT_RATING_COLD_EFFICIENCY]);
+    }
+}
+
+TEST(SingleSeries, GivesAFrostLimitOnlyWhenFrostIsNear) {
+    // A hot efficiency of 0.507 puts the cold corner at −1 °C with supply air of −8.5 °C.
+    EXPECT_EQ(rate({"K0200/1.6/A", 0.15, 0.4})[QUENDO_PLATE_OUT_FROST_LIMIT_TEMPERATURE], -8);
+    EXPECT_EQ(rate({"G0600/8.0/E", 1, 1})[QUENDO_PLATE_OUT_FROST_LIMIT_TEMPERATURE], 0);
+}
+
+}  // namespace
+}  // namespace quendo::test
