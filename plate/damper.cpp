@@ -9,10 +9,10 @@ namespace quendo {
 namespace {
 
 constexpr DamperType damperTypes[] = {
-    {1, 2, false},     {11, 2, false},     //
-    {101, 4, false},   {111, 4, false},    //
-    {1001, 1.4, true}, {1011, 1.4, true},  //
-    {1101, 2, true},   {1111, 2, true},
+    {1, false, 2},     {11, false, 2},     //
+    {101, false, 4},   {111, false, 4},    //
+    {1001, true, 1.4}, {1011, true, 1.4},  //
+    {1101, true, 2},   {1111, true, 2},
 };
 
 struct DamperWidth {

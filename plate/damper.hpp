@@ -9,8 +9,8 @@ namespace quendo {
 
 struct DamperType {
     int damperCode;
-    Real lossCoefficient;
     bool hasOwnWidth;  // otherwise it is as wide as the plate
+    Real lossCoefficient;
 };
 
 /// The damper that a code asks for, or null.
