@@ -35,6 +35,14 @@ constexpr SizeCosts sizeCosts[] = {
 constexpr Extended wideSpacingRate = 5;        // per m² of plate and mm of spacing above 4 mm
 constexpr Extended coatingRate = 40.4_s - 25;  // per kg of plate, in each of the two stages
 
+// The damper and the paint, in each of the two stages
+constexpr Extended damperBaseAmount = 155;
+constexpr Extended damperSheetRate = 221;        // per m² of the face, for each side that meets plates
+constexpr Extended damperWallRate = 240;         // per m² of height times face width
+constexpr Extended paintSheetRate = 100;         // per m²
+constexpr Extended paintProfileRate = 10;        // per m
+constexpr Extended paintedRims = 80.0_d / 1000;  // m added to the side of a sheet
+
 // These two are in the currency of the prices.
 constexpr Extended testReportPerModule = 24;
 constexpr Real closedEdgesPerModule[] = {0, 116, 309, 694};  // by size class
@@ -73,13 +81,16 @@ Real CALC_DOUBLE_DAMPER_AMOUNT(const DOUBLE_PRICE_INPUTS& inputs, const DoublePa
     const int sides = damperSidesOf(inputs.damperCode);
     if (sides == 0 || inputs.damperHeight == 0) return 0;
     const Real faceSide = pack.plateSize / 1000;
-    return (221 * sides * square(faceSide) + 155 + inputs.damperHeight * faceSide * 240) * 2;
+    return (damperSheetRate * sides * square(faceSide) + damperBaseAmount +
+            inputs.damperHeight * faceSide * damperWallRate) *
+           2;
 }
 
 /// Painting so many end sheets on both sides and four profiles of this length, m, in each of the two stages.
 Real paintAmountOf(const DoublePack& pack, Extended sheetCount, Real profileLength) {
     const Real faceSide = pack.plateSize / 1000;
-    return (2 * sheetCount * square(faceSide + 80.0_d / 1000) * 100 + profileLength * 10 * 4) * 2;
+    const Extended sheetArea = 2 * sheetCount * square(faceSide + paintedRims);
+    return (sheetArea * paintSheetRate + profileLength * paintProfileRate * 4) * 2;
 }
 
 bool isPainted(const DOUBLE_PRICE_INPUTS& inputs) {

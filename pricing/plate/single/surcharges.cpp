@@ -83,6 +83,9 @@ constexpr Surcharge closedEdgesPerModule[] = {
     {"KM", 3000, 1200},
 };
 
+constexpr Extended construction4PerMetre = 78;
+constexpr Extended construction4PerPack = 38;
+
 /// A straight line through the prices at two damper heights.
 struct DamperPrices {
     int size;
@@ -131,7 +134,9 @@ Real closedEdgesSurcharge(std::string_view key, Real moduleCount) {
     return amountFor(key, closedEdgesPerPack) + moduleCount * amountFor(key, closedEdgesPerModule);
 }
 
-Real construction4Surcharge(Real packLength) { return packLength * 78 / 1000 + 38; }
+Real construction4Surcharge(Real packLength) {
+    return packLength * construction4PerMetre / 1000 + construction4PerPack;
+}
 
 Real CALC_DAMPER_PRICE(std::string_view key, Real damperHeight) {
     const DamperPrices* prices = findRowBy(damperPrices, &DamperPrices::size, tableSizeOf(singleSizeCode(key)));
