@@ -288,11 +288,13 @@ QUENDO_API void QUENDO_CALL GET_WHEELCALC(const uint8_t* flagA, const uint8_t* f
 
 /* A switch is on when it is 1. Keys such as "K21200/2.7/E" are the double series, all others the single series. */
 enum QuendoPriceInput {
-    QUENDO_PRICE_IN_PLATE_MATERIAL = 1, /* 0 plain, 1 coated; 4 is ordered as "S" in the single series */
-    QUENDO_PRICE_IN_VARIANT = 2,        /* 1, 5 and 7 cost more; in the double series only 7 */
-    QUENDO_PRICE_IN_CONSTRUCTION = 3,   /* 1 to 4 */
-    QUENDO_PRICE_IN_PACK_LENGTH = 4,    /* m, in the stacking direction, damper included */
-    QUENDO_PRICE_IN_DAMPER_HEIGHT = 5,  /* m */
+    /* 0 plain, 1 coated. The single series orders 4 as "S", at the plain price. The double series orders 6 as "H" and
+     * 7 as "S", and charges the plates themselves for 0 and 1 only. */
+    QUENDO_PRICE_IN_PLATE_MATERIAL = 1,
+    QUENDO_PRICE_IN_VARIANT = 2,       /* 1, 5 and 7 cost more; in the double series only 7 */
+    QUENDO_PRICE_IN_CONSTRUCTION = 3,  /* 1 to 4 */
+    QUENDO_PRICE_IN_PACK_LENGTH = 4,   /* m, in the stacking direction, damper included */
+    QUENDO_PRICE_IN_DAMPER_HEIGHT = 5, /* m */
     /* 0 none; 1 a damper, 11 one with an even module count; in the single series also 2 and 12. */
     QUENDO_PRICE_IN_DAMPER_CODE = 6,
     QUENDO_PRICE_IN_ACCESSORY_LENGTH = 7,   /* m */
@@ -457,8 +459,8 @@ enum QuendoStandardsResult {
 };
 
 /* The standard data behind the start of an order code. Single series: "KE0600-1200-027", looked up as the K model of
- * that size and spacing (else 1000). Double series: "K2E1200-1200-027", of exactly 16 characters (else 1014) and of a
- * size that has standard data (else 1100). */
+ * that size and spacing (else 1000, also for a whole order code). Double series: "K2E1200-1200-027", of exactly 16
+ * characters (else 1014) and of a size that has standard data (else 1100). */
 QUENDO_API void QUENDO_CALL GET_STANDARDS(const char* code, const void* unread2, const void* unread3, double* results);
 
 /* The same from a whole double-series code such as "K2E1200-1200-027-2EDB-2-2-1-1500": 32 characters, after a "2x" for
