@@ -92,6 +92,14 @@ Real GET_ACCESSORY_PRICE_B(const AccessoryRates& rates, Real length) {
 
 Real piecesPrice(Real perPiece, Real packLength) { return (INT(packLength / 2501) + 1) * perPiece; }
 
+Real GET_PIECE_SURCHARGE_A(const AccessoryRates& rates, Real packLength) {
+    return piecesPrice(rates.pieceA, packLength);
+}
+
+Real GET_PIECE_SURCHARGE_B(const AccessoryRates& rates, Real packLength) {
+    return piecesPrice(rates.pieceB, packLength);
+}
+
 Extended partPrice(Part part, const Accessory& accessory, const AccessoryRates& rates) {
     const Real netLength = accessory.packLength - accessory.damperHeight;
     const Real halfWithDamper = netLength / 2 + accessory.damperHeight;
@@ -103,8 +111,8 @@ Extended partPrice(Part part, const Accessory& accessory, const AccessoryRates& 
         case halfWithDamperA: return GET_ACCESSORY_PRICE_A(rates, halfWithDamper, halfWithDamper);
         case damperB: return GET_ACCESSORY_PRICE_B(rates, accessory.damperHeight);
         case damperBySizeB: return GET_ACCESSORY_PRICE_B(rates, accessory.damperHeight) * rates.sizeFactor;
-        case piecesA: return piecesPrice(rates.pieceA, accessory.packLength);
-        case piecesB: return piecesPrice(rates.pieceB, accessory.packLength);
+        case piecesA: return GET_PIECE_SURCHARGE_A(rates, accessory.packLength);
+        case piecesB: return GET_PIECE_SURCHARGE_B(rates, accessory.packLength);
         case none: break;
     }
     return 0;

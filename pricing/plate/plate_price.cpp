@@ -35,7 +35,7 @@ PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Pri
     std::optional<PRICE_SUMMARY> summary = CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
     if (!summary) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
 
-    const OrderedModules modules = orderedModulesOf(inputs, key, call);
+    const OrderedModules modules = GET_DOUBLE_SIZE_CLASS_DIGIT(inputs, key, call);
     summary->moduleCount = modules.count;
     if (inputs.accessoryCode != 0) summary->accessory = CALC_DOUBLE_ACCESSORY_PRICE(inputs, key);
     if (prices == Prices::withheld) summary->pack = summary->damper = summary->accessory = {};

@@ -38,6 +38,14 @@ std::string PAD_WITH_ZEROS(std::string_view text, int width) {
 
 std::string lengthDigits(Extended metres) { return PAD_WITH_ZEROS(trimmedStr(ROUND(toMillimetres(metres), 0)), 4); }
 
+std::string FORMAT_NET_PACK_LENGTH(const DOUBLE_PRICE_INPUTS& inputs) {
+    return lengthDigits(inputs.packLength - inputs.damperHeight);
+}
+
+std::string FORMAT_TOTAL_PACK_LENGTH(const DOUBLE_PRICE_INPUTS& inputs) { return lengthDigits(inputs.packLength); }
+
+std::string_view GET_EXCHANGER_COUNT_PREFIX(Real exchangerCount) { return exchangerCount == 2 ? "2x" : ""; }
+
 std::string_view GET_DOUBLE_MATERIAL_LETTER(Real plateMaterialCode) {
     switch (storeInt16(plateMaterialCode)) {
         case 0: return "A";
@@ -83,7 +91,8 @@ std::string_view GET_DOUBLE_ACCESSORY_DIGIT(const DOUBLE_PRICE_INPUTS& inputs) {
 
 }  // namespace
 
-OrderedModules orderedModulesOf(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key, const CALL_STATE& call) {
+OrderedModules GET_DOUBLE_SIZE_CLASS_DIGIT(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key,
+                                           const CALL_STATE& call) {
     const int flag = storeInt16(inputs.moduleLimitFlag);
     const ModuleChoice split =
         flag == 1 ? CHECK_DOUBLE_MODULE_SPLIT(key, inputs.packLength, call) : ModuleChoice::longModules;
@@ -99,11 +108,11 @@ OrderedModules orderedModulesOf(const DOUBLE_PRICE_INPUTS& inputs, std::string_v
 }
 
 std::string BUILD_DOUBLE_PLATE_ORDER_CODE(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key, int sizeClass) {
-    return joinOrderCode({.countPrefix = inputs.exchangerCount == 2 ? "2x" : "",
+    return joinOrderCode({.countPrefix = GET_EXCHANGER_COUNT_PREFIX(inputs.exchangerCount),
                           .series = "K2",
                           .material = GET_DOUBLE_MATERIAL_LETTER(inputs.plateMaterialCode),
                           .size = GET_DOUBLE_SIZE_DIGITS(key),
-                          .netLength = lengthDigits(inputs.packLength - inputs.damperHeight),
+                          .netLength = FORMAT_NET_PACK_LENGTH(inputs),
                           .spacing = GET_SPACING_DIGITS(key),
                           .construction = trimmedStr(inputs.constructionCode),
                           .variantLetter = GET_VARIANT_LETTER(key),
@@ -111,7 +120,7 @@ std::string BUILD_DOUBLE_PLATE_ORDER_CODE(const DOUBLE_PRICE_INPUTS& inputs, std
                           .variant = trimmedStr(inputs.variantCode),
                           .sizeClass = sizeClass,
                           .accessory = GET_DOUBLE_ACCESSORY_DIGIT(inputs),
-                          .totalLength = lengthDigits(inputs.packLength)});
+                          .totalLength = FORMAT_TOTAL_PACK_LENGTH(inputs)});
 }
 
 }  // namespace quendo::plateprice

@@ -10,7 +10,7 @@
 
 namespace quendo::plateprice {
 
-/// The lengths of `inputs` are in mm.
+/// The lengths of `inputs` are in mm, those of the result in m.
 DOUBLE_PRICE_INPUTS BUILD_DOUBLE_PRICE_CASE_RECORD(const PRICE_INPUTS& inputs);
 
 /// The prices of pack and damper, the damper height and the mass; nothing for a combination that is not built.

@@ -1,4 +1,4 @@
-// The order code of a single-series exchanger, such as "KA0600-1200-027-2EOO-0-0-0-1200".
+// The PLATE_ORDER_CODE of a single-series exchanger, such as "KA0600-1200-027-2EOO-0-0-0-1200".
 #pragma once
 
 #include <string>
