@@ -27,6 +27,19 @@ inline PlateInputs plateInputs(double flow, double packLength, const Season& sea
     return inputs;
 }
 
+/// A model with the flow and the length at which it is rated.
+struct Unit {
+    const char* key;
+    double flow, packLength;
+    int exchangerCount = 1;
+};
+
+inline PlateInputs inputsOf(const Unit& unit, const Season& season = winter) {
+    PlateInputs inputs = plateInputs(unit.flow, unit.packLength, season);
+    inputs[QUENDO_PLATE_IN_EXCHANGER_COUNT] = unit.exchangerCount;
+    return inputs;
+}
+
 inline PlateResults ratePlate(std::string key, const PlateInputs& inputs) {
     PlateResults results;
     results.fill(-777);  // every element has to be written
