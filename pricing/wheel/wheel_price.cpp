@@ -13,7 +13,7 @@ WheelPrice priceWheel(const WHEEL_PRICE_INPUTS& inputs, CALL_STATE& call) {
     }
     std::optional<WheelPrice> price = storeInt16(inputs.wheelConstructionCode) == CONSTRUCTION_STANDARD
                                           ? wheelprice::CALC_WHEEL_PRICE_BY_COST(inputs)
-                                          : wheelprice::priceWheelByParts(inputs);
+                                          : wheelprice::priceWheelByParts(inputs, call);
     if (!price) return {REPORT_ERROR<WHEEL_PRICE_RESULTS>(CODE_COMBINATION_NOT_AVAILABLE, call)};
 
     WHEEL_PRICE_RESULTS& results = price->results;

@@ -157,11 +157,12 @@ Real CALC_WHEEL_OPTION_SURCHARGE(int optionFlags, const Casing& casing, Real dia
 
 }  // namespace
 
-Extended equipmentPrice(const WHEEL_PRICE_RECORD& wheel, int material, const Casing& casing) {
+Extended equipmentPrice(const WHEEL_PRICE_RECORD& wheel, const Casing& casing) {
     const Real optionB = wheel.optionCodeB > 0 ? CALC_OPTION_B_PRICE(wheel.rotorDiameter) : Real(0);
     return CALC_WHEEL_OPTION_SURCHARGE(wheel.optionFlags, casing, wheel.diameterMm) +
-           CALC_ROTOR_TYPE_PRICE(material, wheel.diameterMm, basicRotorType(wheel.rotorTypeCode)) + optionB +
-           CALC_DRIVE_PRICE(wheel) + CALC_DRIVE_EXTRA_PRICE(wheel.driveCode) + CALC_OPTION_C_PRICE(wheel.optionCodeC);
+           CALC_ROTOR_TYPE_PRICE(wheel.rotorMaterialCode, wheel.diameterMm, basicRotorType(wheel.rotorTypeCode)) +
+           optionB + CALC_DRIVE_PRICE(wheel) + CALC_DRIVE_EXTRA_PRICE(wheel.driveCode) +
+           CALC_OPTION_C_PRICE(wheel.optionCodeC);
 }
 
 }  // namespace quendo::wheelprice

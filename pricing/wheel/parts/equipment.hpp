@@ -6,8 +6,8 @@
 
 namespace quendo::wheelprice {
 
-/// Before the cost and list factors. The material may differ from the ordered one.
-Extended equipmentPrice(const WHEEL_PRICE_RECORD& wheel, int material, const Casing& casing);
+/// Before the cost and list factors.
+Extended equipmentPrice(const WHEEL_PRICE_RECORD& wheel, const Casing& casing);
 
 /// The types 11 to 15 are variants of type 6, and 16 to 20 of type 4.
 constexpr int basicRotorType(int type) {

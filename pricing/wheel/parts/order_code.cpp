@@ -43,6 +43,11 @@ std::string_view casingLetter(const WHEEL_PRICE_RECORD& wheel, int number) {
     return LEN(std::to_string(wheel.optionFlags)) == optionFlagDigits ? row.withOptionCi : row.letter;
 }
 
+/// The letter of the material that was ordered, whichever it was priced as.
+std::string_view materialLetter(const WHEEL_PRICE_RECORD& wheel, const CALL_STATE& call) {
+    return lettersOf(call.gMaterial9AsMaterial6 ? MATERIAL_HYBRID_SIEVE : wheel.rotorMaterialCode, materialLetters);
+}
+
 std::string_view casingFamilyLetters(const WHEEL_PRICE_RECORD& wheel, CasingFamily family) {
     if (wheel.wheelConstructionCode == CONSTRUCTION_SPOKED) return "EQ";
     if (family == CasingFamily::Q) return "Q2";
@@ -86,12 +91,13 @@ std::string driveSegment(const WHEEL_PRICE_RECORD& wheel) {
     });
 }
 
-WHEEL_ORDER_CODE codeOfRotorAlone(const WHEEL_PRICE_RECORD& wheel, Real rotorDepth, const Casing& casing) {
+WHEEL_ORDER_CODE codeOfRotorAlone(const WHEEL_PRICE_RECORD& wheel, Real rotorDepth, const Casing& casing,
+                                  const CALL_STATE& call) {
     const int depth = storeInt16(bandValue(standardDepths, rotorDepth));
     const int overallLength = depth + (isSmallRotor(wheel) ? 30 : 20);
     return joined({
         lettersOf(wheel.wheelConstructionCode, rotorFamilies),
-        lettersOf(wheel.rotorMaterialCode, materialLetters),
+        materialLetter(wheel, call),
         diameterSegment(wheel),
         "-",
         depth == 0 ? "" : std::to_string(depth),
@@ -107,10 +113,11 @@ WHEEL_ORDER_CODE codeOfRotorAlone(const WHEEL_PRICE_RECORD& wheel, Real rotorDep
     });
 }
 
-WHEEL_ORDER_CODE codeWithCasing(const WHEEL_PRICE_RECORD& wheel, const Casing& casing, const CasingSize& size) {
+WHEEL_ORDER_CODE codeWithCasing(const WHEEL_PRICE_RECORD& wheel, const Casing& casing, const CasingSize& size,
+                                const CALL_STATE& call) {
     return joined({
         casingFamilyLetters(wheel, casing.family),
-        lettersOf(wheel.rotorMaterialCode, materialLetters),
+        materialLetter(wheel, call),
         sizeText(size),
         "-",
         diameterSegment(wheel),
@@ -131,9 +138,9 @@ WHEEL_ORDER_CODE codeWithCasing(const WHEEL_PRICE_RECORD& wheel, const Casing& c
 }  // namespace
 
 WHEEL_ORDER_CODE BUILD_WHEEL_ORDER_CODE(const WHEEL_PRICE_RECORD& wheel, Real rotorDepth, const Casing& casing,
-                                        const CasingSize& size) {
-    if (isOneOf(casing.number, 0, 4, 10)) return codeOfRotorAlone(wheel, rotorDepth, casing);
-    return codeWithCasing(wheel, casing, size);
+                                        const CasingSize& size, const CALL_STATE& call) {
+    if (isOneOf(casing.number, 0, 4, 10)) return codeOfRotorAlone(wheel, rotorDepth, casing, call);
+    return codeWithCasing(wheel, casing, size, call);
 }
 
 }  // namespace quendo::wheelprice

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/call_state.hpp"
 #include "pricing/wheel/parts/casing.hpp"
 #include "pricing/wheel/price_record.hpp"
 
@@ -12,6 +13,6 @@ namespace quendo::wheelprice {
 using WHEEL_ORDER_CODE = std::string;
 
 WHEEL_ORDER_CODE BUILD_WHEEL_ORDER_CODE(const WHEEL_PRICE_RECORD& wheel, Real rotorDepth, const Casing& casing,
-                                        const CasingSize& size);
+                                        const CasingSize& size, const CALL_STATE& call);
 
 }  // namespace quendo::wheelprice

@@ -31,15 +31,17 @@ struct Summary {
 };
 
 /// The small rotor of the hybrid with molecular sieve costs what that of the other hybrid does.
-int pricedMaterial(const WHEEL_PRICE_INPUTS& inputs) {
-    const bool isMaterial9AsMaterial6 =
-        inputs.wheelConstructionCode == CONSTRUCTION_SMALL && inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
-    return isMaterial9AsMaterial6 ? MATERIAL_HYBRID_K : storeInt16(inputs.rotorMaterialCode);
+WHEEL_PRICE_RECORD wheelAsPriced(const WHEEL_PRICE_INPUTS& inputs, CALL_STATE& call) {
+    WHEEL_PRICE_RECORD wheel = PACK_WHEEL_PRICE_RECORD(inputs);
+    call.gMaterial9AsMaterial6 =
+        wheel.wheelConstructionCode == CONSTRUCTION_SMALL && inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
+    if (call.gMaterial9AsMaterial6) wheel.rotorMaterialCode = MATERIAL_HYBRID_K;
+    return wheel;
 }
 
 Real withCostFactor(Real price, int construction) {
     const Real raised = price * Real(costFactor);
-    return roundedAsFormatted(construction == CONSTRUCTION_SMALL ? raised * construction5Factor : +raised, "#######");
+    return roundedAsFormatted(raised * (construction == CONSTRUCTION_SMALL ? construction5Factor : 1), "#######");
 }
 
 void ADD_EQ_CASING_SURCHARGE(Summary& summary, Real diameterMm) {
@@ -73,17 +75,16 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_PRICE_RESULTS(const WHEEL_PRICE_INPUTS& inputs, 
 
 }  // namespace
 
-std::optional<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs) {
+std::optional<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs, CALL_STATE& call) {
     // This model does not round the construction code: 5.2 is none.
     if (inputs.wheelConstructionCode != INT(inputs.wheelConstructionCode)) return std::nullopt;
-    const WHEEL_PRICE_RECORD wheel = PACK_WHEEL_PRICE_RECORD(inputs);
+    const WHEEL_PRICE_RECORD wheel = wheelAsPriced(inputs, call);
     const int construction = wheel.wheelConstructionCode;
-    const int material = pricedMaterial(inputs);
-    const std::optional<PricedRotor> rotor = priceRotor(wheel, material);
+    const std::optional<PricedRotor> rotor = priceRotor(wheel);
     if (!rotor) return std::nullopt;
 
     const Casing casing = chooseCasing(wheel, inputs.casingCode != NO_CASING);
-    const Real casingPart = casingPrice(casing, wheel) + equipmentPrice(wheel, material, casing);
+    const Real casingPart = casingPrice(casing, wheel) + equipmentPrice(wheel, casing);
     const Real mass = casingMass(casing, wheel) + rotor->mass;
     Summary summary{
         .rotorPrice = withCostFactor(rotor->price, construction),
@@ -96,7 +97,7 @@ std::optional<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs) {
         ADD_EQ_CASING_SURCHARGE(summary, wheel.diameterMm);
     }
     return WheelPrice{WRITE_WHEEL_PRICE_RESULTS(inputs, summary),
-                      BUILD_WHEEL_ORDER_CODE(wheel, rotor->depth, casing, summary.size)};
+                      BUILD_WHEEL_ORDER_CODE(wheel, rotor->depth, casing, summary.size, call)};
 }
 
 }  // namespace quendo::wheelprice

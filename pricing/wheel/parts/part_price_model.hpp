@@ -3,11 +3,12 @@
 
 #include <optional>
 
+#include "frame/call_state.hpp"
 #include "pricing/wheel/wheel_price_records.hpp"
 
 namespace quendo::wheelprice {
 
-/// Nothing for a construction or a material that has no price.
-std::optional<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs);
+/// Nothing for a construction or a material that has no price. Sets `gMaterial9AsMaterial6`.
+std::optional<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs, CALL_STATE& call);
 
 }  // namespace quendo::wheelprice

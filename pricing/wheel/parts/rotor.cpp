@@ -201,10 +201,10 @@ Linear smallStructure(Real depth) { return {0.82_s * depth + 0.03_s, 8.5_s * dep
 
 // ---- One road for each of the three
 
-Rotor describeRotor(const WHEEL_PRICE_RECORD& wheel, int material, Real rim) {
+Rotor describeRotor(const WHEEL_PRICE_RECORD& wheel, Real rim) {
     const bool isMadeToDepth = wheel.wheelConstructionCode == CONSTRUCTION_SMALL;
     return {
-        .material = material,
+        .material = wheel.rotorMaterialCode,
         .diameter = wheel.rotorDiameter,
         .hub = CALC_HUB_DIAMETER(wheel.rotorDiameter, wheel.wheelConstructionCode, hubDiameterLimit),
         .rim = rim,
@@ -214,27 +214,27 @@ Rotor describeRotor(const WHEEL_PRICE_RECORD& wheel, int material, Real rim) {
     };
 }
 
-std::optional<PricedRotor> priceStandardRotor(const WHEEL_PRICE_RECORD& wheel, int material) {
-    const MaterialRate* rate = findRowBy(standardRates, &MaterialRate::material, material);
+std::optional<PricedRotor> priceStandardRotor(const WHEEL_PRICE_RECORD& wheel) {
+    const MaterialRate* rate = findRowBy(standardRates, &MaterialRate::material, wheel.rotorMaterialCode);
     if (!rate) return std::nullopt;
-    const Rotor rotor = describeRotor(wheel, material, standardRim);
+    const Rotor rotor = describeRotor(wheel, standardRim);
     const Real price =
         CALC_ROTOR_PRICE_STANDARD(rotor, rate->perKg) + CALC_ORIENTATION_PRICE(wheel.diameterMm, wheel.orientation);
     return PricedRotor{price, CALC_ROTOR_MASS(rotor, standardStructure(rotor.diameter)), rotor.depth};
 }
 
-std::optional<PricedRotor> priceLargeRotor(const WHEEL_PRICE_RECORD& wheel, int material) {
-    const MaterialRate* rate = findRowBy(largeRates, &MaterialRate::material, material);
+std::optional<PricedRotor> priceLargeRotor(const WHEEL_PRICE_RECORD& wheel) {
+    const MaterialRate* rate = findRowBy(largeRates, &MaterialRate::material, wheel.rotorMaterialCode);
     if (!rate) return std::nullopt;
-    const Rotor rotor = describeRotor(wheel, material, largeRim);
+    const Rotor rotor = describeRotor(wheel, largeRim);
     const Real price = CALC_ROTOR_PRICE_LARGE(rotor, rate->perKg);
     return PricedRotor{price, CALC_ROTOR_MASS(rotor, largeStructure(rotor.diameter)), rotor.depth};
 }
 
-std::optional<PricedRotor> priceSmallRotor(const WHEEL_PRICE_RECORD& wheel, int material) {
-    const SmallRotorRates* rates = findRowBy(smallRates, &SmallRotorRates::material, material);
+std::optional<PricedRotor> priceSmallRotor(const WHEEL_PRICE_RECORD& wheel) {
+    const SmallRotorRates* rates = findRowBy(smallRates, &SmallRotorRates::material, wheel.rotorMaterialCode);
     if (!rates) return std::nullopt;
-    const Rotor rotor = describeRotor(wheel, material, smallRim);
+    const Rotor rotor = describeRotor(wheel, smallRim);
     PricedRotor priced{CALC_ROTOR_PRICE_SMALL(rotor, *rates), CALC_ROTOR_MASS(rotor, smallStructure(rotor.depth)),
                        rotor.depth};
     if (wheel.casingConstructionCode == 2) {
@@ -246,11 +246,11 @@ std::optional<PricedRotor> priceSmallRotor(const WHEEL_PRICE_RECORD& wheel, int 
 
 }  // namespace
 
-std::optional<PricedRotor> priceRotor(const WHEEL_PRICE_RECORD& wheel, int material) {
+std::optional<PricedRotor> priceRotor(const WHEEL_PRICE_RECORD& wheel) {
     const int construction = wheel.wheelConstructionCode;
-    if (construction == CONSTRUCTION_INLINE_STANDARD_PRICED) return priceStandardRotor(wheel, material);
-    if (isOneOf(construction, CONSTRUCTION_INLINE_SPOKED, CONSTRUCTION_SPOKED)) return priceLargeRotor(wheel, material);
-    if (isSmallRotor(wheel)) return priceSmallRotor(wheel, material);
+    if (construction == CONSTRUCTION_INLINE_STANDARD_PRICED) return priceStandardRotor(wheel);
+    if (isOneOf(construction, CONSTRUCTION_INLINE_SPOKED, CONSTRUCTION_SPOKED)) return priceLargeRotor(wheel);
+    if (isSmallRotor(wheel)) return priceSmallRotor(wheel);
     return std::nullopt;
 }
 

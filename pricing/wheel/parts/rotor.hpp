@@ -13,8 +13,8 @@ struct PricedRotor {
     Real depth;  // m, as it is made
 };
 
-/// Nothing when the construction is not made in that material. The material may differ from the ordered one.
-std::optional<PricedRotor> priceRotor(const WHEEL_PRICE_RECORD& wheel, int material);
+/// Nothing when the construction is not made in that material.
+std::optional<PricedRotor> priceRotor(const WHEEL_PRICE_RECORD& wheel);
 
 /// Constructions 2 and 5.
 bool isSmallRotor(const WHEEL_PRICE_RECORD& wheel);
