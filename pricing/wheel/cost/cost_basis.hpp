@@ -6,6 +6,7 @@
 #include "frame/maths.hpp"
 #include "pricing/wheel/price_record.hpp"
 #include "pricing/wheel/price_tables.hpp"
+#include "wheel/wheel_codes.hpp"
 
 namespace quendo::wheelprice {
 
@@ -28,7 +29,9 @@ constexpr CodeSet heavyMaterials{4, 5, 7};     // sorption
 
 /// Material 1 is not made in casing construction 2: it gets 7.
 constexpr int builtCasingConstruction(const WHEEL_PRICE_RECORD& wheel) {
-    return wheel.rotorMaterialCode == 1 && wheel.casingConstructionCode == 2 ? 7 : wheel.casingConstructionCode;
+    return wheel.rotorMaterialCode == MATERIAL_PLAIN_E && wheel.casingConstructionCode == 2
+               ? 7
+               : wheel.casingConstructionCode;
 }
 
 /// With the price option, a small wheel of some rotor types gets drive "P" in place of "R".

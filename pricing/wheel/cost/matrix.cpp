@@ -86,14 +86,15 @@ Item foilPack(const WHEEL_PRICE_RECORD& wheel, Real nominalDiameter, Real hub, c
 
 /// A hub has a pair of ends, a tube and a shaft.
 struct Hub {
+    bool isLarge;
     Range rotorDiameters;
     Real diameter;
     Real tubeCost;
     Real tubeMass;
 };
 
-constexpr Hub smallHub{{0.5, below(1.2)}, 0.09_s, 4.804_s, 0.703_s};
-constexpr Hub largeHub{{1.2, 2.6}, 0.18_s, 11.883_s, 1.378_s};
+constexpr Hub smallHub{false, {0.5, below(1.2)}, 0.09_s, 4.804_s, 0.703_s};
+constexpr Hub largeHub{true, {1.2, 2.6}, 0.18_s, 11.883_s, 1.378_s};
 
 /// Costs or masses of the fittings of one hub.
 struct Fittings {
@@ -128,7 +129,7 @@ const Hub* findHub(Real nominalDiameter) {
 Item hubItem(const WHEEL_PRICE_RECORD& wheel, const Hub& hub) {
     const auto fittings = [&](std::span<const FittingRow> table, int code) -> Extended {
         const FittingRow* row = findRowWhere(table, [&](const FittingRow& r) { return r.codes.contains(code); });
-        return row ? (&hub == &smallHub ? row->ofSmallHub : row->ofLargeHub).sum(wheel.orientation) : 0;
+        return row ? (hub.isLarge ? row->ofLargeHub : row->ofSmallHub).sum(wheel.orientation) : 0;
     };
     return {hub.tubeCost + fittings(fittingCosts, builtCasingConstruction(wheel)),
             hub.tubeMass + fittings(fittingMasses, wheel.rotorMaterialCode)};
@@ -150,7 +151,7 @@ Item structure(const WHEEL_PRICE_RECORD& wheel, Real nominalDiameter, const Hub&
     const Real spokeCount = isVertical ? bandValue(verticalSpokeCounts, nominalDiameter)
                                        : bandValue(horizontalSpokeCounts, nominalDiameter);
     const Real spokeLength = (wheel.rotorDiameter - hub.diameter) / 2;
-    const bool weighsSpokes = isVertical || &hub == &largeHub;
+    const bool weighsSpokes = isVertical || hub.isLarge;
     const Real spokeMass = weighsSpokes ? aluminiumDensity * spokeCount * 0.005_s * 0.035_s * spokeLength : 0;
     const Real bandMass = 0.003_s * 0.2_s * pi * wheel.rotorDiameter * aluminiumDensity;
 

@@ -33,8 +33,12 @@ constexpr TypeCost steppedCosts[] = {
 
 /// Diameters in m, to 6 decimals
 constexpr TypeCost costsOfType5[] = {
-    {{5}, lightMaterials, {0.5, below(0.7)}, {75.6_s}}, {{5}, lightMaterials, {0.7, below(0.9)}, {77.8_s}},
-    {{5}, lightMaterials, {0.9, below(1.0)}, {78.4_s}}, {{5}, lightMaterials, {1.0, below(1.1)}, {94.7_s}},
+    // Below 1 m
+    {{5}, lightMaterials, {0.5, below(0.7)}, {75.6_s}},
+    {{5}, lightMaterials, {0.7, below(0.9)}, {77.8_s}},
+    {{5}, lightMaterials, {0.9, below(1.0)}, {78.4_s}},
+    // From 1 m
+    {{5}, lightMaterials, {1.0, below(1.1)}, {94.7_s}},
     {{5}, lightMaterials, {1.1, below(1.2)}, {96.2_s}},
 };
 

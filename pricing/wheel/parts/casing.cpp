@@ -147,9 +147,10 @@ Real CALC_CASING_DEPTH_FROM_SIZE(CasingFamily family, Real diameter, Real width,
     return diameter <= 1100 ? shallowDepth : deepDepth;
 }
 
+// A casing code is the number of a "B" casing, or 10 more than that of a "Q" or "EQ" one. 4 and 10 order none.
 CasingFamily familyOf(const WHEEL_PRICE_RECORD& wheel) {
-    if (wheel.casingCode <= 10)
-        return isOneOf(wheel.casingCode, NO_CASING, 4, 10) ? CasingFamily::none : CasingFamily::B;
+    if (isOneOf(wheel.casingCode, NO_CASING, 4, 10)) return CasingFamily::none;
+    if (wheel.casingCode <= 10) return CasingFamily::B;
     if (wheel.wheelConstructionCode == CONSTRUCTION_INLINE_SPOKED) return CasingFamily::Q;
     return wheel.wheelConstructionCode == CONSTRUCTION_SPOKED ? CasingFamily::EQ : CasingFamily::none;
 }
