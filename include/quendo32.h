@@ -391,8 +391,9 @@ enum QuendoWheelPriceInput {
     QUENDO_WHEEL_PRICE_IN_WELL_HEIGHT = 3,    /* m */
     QUENDO_WHEEL_PRICE_IN_DEPTH = 4,          /* m; all constructions but 3 and 5 are 0.2 m deep */
     QUENDO_WHEEL_PRICE_IN_CASING_VARIANT = 5, /* 0 or 1: changes the casing's letter only */
-    /* 0 none. Cost model: 1 with a frame, 3 without. Part-price model: 1, 2, 3 and 6 of family "B"; 11 and 13 of
-     * family "Q" (construction 1) or "EQ" (construction 6). */
+    /* 0 none. Part-price model: 1, 2, 3 and 6 of family "B"; 11 and 13 of family "Q" (construction 1) or "EQ"
+     * (construction 6). Cost model: 1 with a frame, 3 without. Its other codes, and its rotor types 1 to 3, give a
+     * casing that has no size: the mass then means nothing, and may be below 0. */
     QUENDO_WHEEL_PRICE_IN_CASING = 6,
     QUENDO_WHEEL_PRICE_IN_CASING_WIDTH = 7,        /* m; 0 to have it derived */
     QUENDO_WHEEL_PRICE_IN_CASING_HEIGHT = 8,       /* m; likewise */
