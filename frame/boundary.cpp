@@ -2,6 +2,7 @@
 #include "frame/boundary.hpp"
 
 #include <new>
+#include <utility>
 
 #include "frame/numeric_environment.hpp"
 #include "platform/platform.hpp"
@@ -28,15 +29,12 @@ std::string_view readOleString(const char* string) {
 std::string_view readOleString(const char* const* string) { return string ? readOleString(*string) : ""; }
 
 void replaceOleString(std::string_view text, char** string) {
-    char* replacement = platform::allocateOleString(text);
-    if (!replacement) throw std::bad_alloc();
-    clearOleString(string);
-    *string = replacement;
+    replaceOleStringOrClear(text, string);
+    if (!*string) throw std::bad_alloc();
 }
 
-void clearOleString(char** string) noexcept {
-    platform::freeOleString(*string);
-    *string = nullptr;
+void replaceOleStringOrClear(std::string_view text, char** string) noexcept {
+    platform::freeOleString(std::exchange(*string, platform::allocateOleString(text)));
 }
 
 }  // namespace quendo

@@ -45,10 +45,10 @@ std::string_view readOleString(const char* string);
 /// An OLE string passed by reference; a null reference is an absent argument, which reads as "".
 std::string_view readOleString(const char* const* string);
 
-/// Frees the host's OLE string and puts a new one in its place. Without memory it throws, and the old one stays.
+/// Frees the host's OLE string and puts a new one in its place. Without memory it throws.
 void replaceOleString(std::string_view text, char** string);
 
-/// Frees the host's OLE string and leaves the null string, which is empty.
-void clearOleString(char** string) noexcept;
+/// As replaceOleString, but without memory it leaves the null string, which is empty.
+void replaceOleStringOrClear(std::string_view text, char** string) noexcept;
 
 }  // namespace quendo

@@ -2,6 +2,7 @@
 #include "frame/model_rows.hpp"
 
 #include <array>
+#include <cstring>
 
 #include "frame/library.hpp"
 #include "frame/maths.hpp"
@@ -57,11 +58,12 @@ PRICE_ROW_NUMBERS readPriceRow(std::string_view text) {
     return {readSupport(), readSupport()};
 }
 
-/// Whether a row's first field is `key`. It is asked of hundreds of rows in a call, so it splits nothing.
-bool hasKey(std::string_view row, std::string_view key) {
-    if (key.empty() || row.size() <= key.size()) return false;
-    if (row[key.size() / 2] != key[key.size() / 2] || row[key.size() / 3] != key[key.size() / 3]) return false;
-    return RTRIM(EXTRACT(row, ",")) == key;
+/// Whether a row's first field is `key`. It is asked of hundreds of rows in a call, so it splits nothing, and it tells
+/// most rows by their first characters, which every key has.
+inline bool hasKey(std::string_view row, std::string_view key) {
+    constexpr std::size_t seriesAndSize = 4;
+    if (key.size() < seriesAndSize || row.size() <= key.size()) return false;
+    return std::memcmp(row.data(), key.data(), seriesAndSize) == 0 && RTRIM(EXTRACT(row, ",")) == key;
 }
 
 std::optional<std::string_view> findRow(std::string_view key, int firstId, int lastId,
@@ -103,7 +105,7 @@ bool hasDoubleSeriesRow(std::string_view key) {
     return findRow(key, firstDoubleSeriesRowId, lastTechnicalRowId, buffer).has_value();
 }
 
-std::optional<PRICE_ROW_NUMBERS> findPriceRow(std::string_view key) {
+std::optional<PRICE_ROW_NUMBERS> FIND_PRICE_ROW(std::string_view key) {
     platform::ResourceBuffer buffer;
     const auto row = findRow(key, firstPriceRowId, lastPriceRowId, buffer);
     if (!row) return std::nullopt;

@@ -66,7 +66,7 @@ std::optional<TECH_ROW> technicalRowAt(int id);
 
 std::optional<TECH_ROW> findSingleSeriesRow(std::string_view key);
 bool hasDoubleSeriesRow(std::string_view key);
-std::optional<PRICE_ROW_NUMBERS> findPriceRow(std::string_view key);
+std::optional<PRICE_ROW_NUMBERS> FIND_PRICE_ROW(std::string_view key);
 
 /// The longest module of a model, mm: the row's, or 800 where `moduleLimitFlag` is 1 and applies to the key.
 Real longestModuleOf(const TECH_ROW& row, std::string_view key, Real moduleLimitFlag);

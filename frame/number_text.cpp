@@ -98,29 +98,36 @@ std::string nonFiniteText(Extended x) {
     return x < 0 ? "-INF" : "INF";
 }
 
-int decimalsOf(std::string_view mask) { return std::max(LEN(mask) - LEN(EXTRACT(mask, ".")) - 1, 0); }
+/// The point of a mask and what follows it; "" when it has none.
+std::string_view fractionOf(std::string_view mask) { return {std::find(mask.begin(), mask.end(), '.'), mask.end()}; }
+
+int decimalsOf(std::string_view mask) { return std::max(LEN(fractionOf(mask)) - 1, 0); }
 
 bool isDigit(char character) { return character >= '0' && character <= '9'; }
 
 /// Drops the first character when it is one of `characters`.
-bool skipOneOf(std::string_view& text, std::string_view characters) {
-    const bool found = !text.empty() && std::find(characters.begin(), characters.end(), text[0]) != characters.end();
+bool skipOneOf(std::string_view& text, auto... characters) {
+    const bool found = !text.empty() && isOneOf(text[0], characters...);
     if (found) text.remove_prefix(1);
     return found;
 }
 
 int readSign(std::string_view& text) {
-    if (skipOneOf(text, "-")) return -1;
-    skipOneOf(text, "+");
+    if (skipOneOf(text, '-')) return -1;
+    skipOneOf(text, '+');
     return 1;
 }
 
 /// The integer after a "&": "H" hexadecimal, "O" or "Q" octal, "B" binary.
 Extended readRadixInteger(std::string_view text) {
-    const int radix = skipOneOf(text, "Hh") ? 16 : skipOneOf(text, "OoQq") ? 8 : skipOneOf(text, "Bb") ? 2 : 0;
-    std::uint64_t value = 0;
-    if (radix != 0) std::from_chars(text.data(), text.data() + text.size(), value, radix);
-    return value;
+    const auto read = [&text](int radix) {
+        std::uint64_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value, radix);
+        return value;
+    };
+    if (skipOneOf(text, 'H', 'h')) return read(16);
+    if (skipOneOf(text, 'O', 'o', 'Q', 'q')) return read(8);
+    return skipOneOf(text, 'B', 'b') ? read(2) : 0;
 }
 
 Decimal readDigits(std::string_view& text) {
@@ -142,7 +149,7 @@ Decimal readDigits(std::string_view& text) {
 
 int readExponent(std::string_view text) {
     constexpr int beyondEveryNumber = 9999;
-    if (!skipOneOf(text, "EeDd")) return 0;
+    if (!skipOneOf(text, 'E', 'e', 'D', 'd')) return 0;
     const int sign = readSign(text);
     int exponent = 0;
     for (; !text.empty() && isDigit(text[0]); text.remove_prefix(1)) {
@@ -155,7 +162,7 @@ int readExponent(std::string_view text) {
 
 std::string FORMAT(Extended x, std::string_view mask) {
     if (!isFinite(x)) return nonFiniteText(x);
-    const bool hasPoint = contains(mask, ".");
+    const bool hasPoint = !fractionOf(mask).empty();
     const Digits digits(roundToDecimals(reduceToKeptDigits(ABS(x)), decimalsOf(mask)));
 
     std::string text;
@@ -187,9 +194,9 @@ std::string trimmedStr(Real x) {
 }
 
 Extended VAL(std::string_view text) {
-    while (skipOneOf(text, " \t\r\n")) continue;
+    while (skipOneOf(text, ' ', '\t', '\r', '\n')) continue;
     const int sign = readSign(text);
-    if (skipOneOf(text, "&")) return sign * readRadixInteger(text);
+    if (skipOneOf(text, '&')) return sign * readRadixInteger(text);
     const Decimal number = readDigits(text);
     return timesPowerOfTen(sign * number.digits, number.exponent + readExponent(text));
 }

@@ -12,6 +12,9 @@ namespace quendo {
 /// the point stays: 5 with "#.##" is "5.". What is not finite is written "NAN", "INF" or "-INF".
 std::string FORMAT(Extended x, std::string_view mask);
 
+/// The longest text of FORMAT for a stored value and a mask without decimals: a sign and 309 digits.
+constexpr int longestWholeFormat = 310;
+
 /// `x` with 15 significant digits, a blank in place of a plus sign and no zero before the point: " .5", "-1.5E-15".
 std::string STR(Real x);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/call_state.hpp"
+#include "frame/real.hpp"
 
 namespace quendo {
 
@@ -49,6 +50,12 @@ constexpr ResultCode CODE_PRESSURE_LOSS_TOO_LOW = 1102;
 constexpr ResultCode CODE_COMBINATION_NOT_AVAILABLE = 1103;
 constexpr ResultCode CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED = 1309;
 constexpr ResultCode CODE_PRICE_NOT_VISIBLE = 2400;
+
+/// CODE_OK, or the code of the first flow that is not above 0.
+constexpr ResultCode checkFlows(Real exhaustFlow, Real supplyFlow) {
+    if (!(exhaustFlow > 0)) return CODE_HOT_FLOW_TOO_LOW;
+    return supplyFlow > 0 ? CODE_OK : CODE_COLD_FLOW_TOO_LOW;
+}
 
 /// Thrown where a calculation has to give up far below its entry, such as at the cap of an iteration.
 struct CalculationFailure {

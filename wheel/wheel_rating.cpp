@@ -45,12 +45,12 @@ Real sensiblePowerOf(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
     return estimate < 0 ? GET_LARGER(results.totalPower, estimate) : GET_SMALLER(results.totalPower, estimate);
 }
 
+}  // namespace
+
 bool vouchesForFigures(Real code) {
     return isOneOf(code, CODE_OK, CODE_WHEEL_FROST, CODE_WHEEL_CONDENSATION, CODE_WHEEL_PRESSURE_LOSS_OVER_300,
                    CODE_WHEEL_PRESSURE_LOSS_TOO_LOW, CODE_WHEEL_PRESSURE_LOSS_OVER_250);
 }
-
-}  // namespace
 
 WheelRating rateWheel(const WHEEL_INPUTS& inputs, WheelFlags flags, CALL_STATE& call) {
     const int construction = storeInt16(inputs.wheelConstructionCode);
