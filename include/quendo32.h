@@ -55,40 +55,36 @@ static inline void quendoFreeString(QuendoString string) {
 
 /* ---- Result codes: element 0 of every result array -------------------------------------------------------------- */
 
-enum {
-    QUENDO_RESULT_CODE = 0 /* the index */
-};
+#define QUENDO_RESULT_CODE 0 /* the index */
 
-enum QuendoCode {
-    QUENDO_OK = 0,
+#define QUENDO_OK 0
 
-    /* Refusals and failures: do not use the figures. */
-    QUENDO_OUT_OF_MEMORY = 7,
-    QUENDO_NO_SOUND_RESULT = 51, /* outside what the model can calculate */
-    QUENDO_EXCHANGER_NOT_FOUND = 1000,
-    QUENDO_HOT_FLOW_TOO_LOW = 1001,  /* the exhaust flow is not above 0 */
-    QUENDO_COLD_FLOW_TOO_LOW = 1004, /* the supply flow is not above 0 */
-    QUENDO_EXHAUST_WATER_CONTENT_OUT_OF_RANGE = 1007,
-    QUENDO_SUPPLY_WATER_CONTENT_OUT_OF_RANGE = 1008,
-    QUENDO_INLET_PRESSURE_NOT_ABSOLUTE = 1009,
-    QUENDO_EXCHANGER_TOO_SMALL_FOR_DAMPER = 1010,
-    QUENDO_PRODUCT_CODE_LENGTH_INVALID = 1014,
-    QUENDO_PLATE_SIZE_INVALID = 1100,
-    QUENDO_WELL_HEIGHT_NOT_SUPPORTED = 1101, /* for plates: a spacing not offered, or no convergence */
-    QUENDO_COMBINATION_NOT_AVAILABLE = 1103,
-    QUENDO_EXHAUST_AIR_OVERSATURATED = 1305,
-    QUENDO_SUPPLY_AIR_OVERSATURATED = 1306,
-    QUENDO_WHEEL_NOT_OFFERED = 1307,
-    QUENDO_EQ_HYBRID_SIEVE_NOT_SUPPORTED = 1309,
+/* Refusals and failures: do not use the figures. */
+#define QUENDO_OUT_OF_MEMORY 7
+#define QUENDO_NO_SOUND_RESULT 51 /* outside what the model can calculate */
+#define QUENDO_EXCHANGER_NOT_FOUND 1000
+#define QUENDO_HOT_FLOW_TOO_LOW 1001  /* the exhaust flow is not above 0 */
+#define QUENDO_COLD_FLOW_TOO_LOW 1004 /* the supply flow is not above 0 */
+#define QUENDO_EXHAUST_WATER_CONTENT_OUT_OF_RANGE 1007
+#define QUENDO_SUPPLY_WATER_CONTENT_OUT_OF_RANGE 1008
+#define QUENDO_INLET_PRESSURE_NOT_ABSOLUTE 1009
+#define QUENDO_EXCHANGER_TOO_SMALL_FOR_DAMPER 1010
+#define QUENDO_PRODUCT_CODE_LENGTH_INVALID 1014
+#define QUENDO_PLATE_SIZE_INVALID 1100
+#define QUENDO_WELL_HEIGHT_NOT_SUPPORTED 1101 /* for plates: a spacing not offered, or no convergence */
+#define QUENDO_COMBINATION_NOT_AVAILABLE 1103
+#define QUENDO_EXHAUST_AIR_OVERSATURATED 1305
+#define QUENDO_SUPPLY_AIR_OVERSATURATED 1306
+#define QUENDO_WHEEL_NOT_OFFERED 1307
+#define QUENDO_EQ_HYBRID_SIEVE_NOT_SUPPORTED 1309
 
-    /* Warnings: the figures are complete. */
-    QUENDO_PRESSURE_LOSS_TOO_LOW = 1102,
-    QUENDO_WHEEL_FROST = 1301,
-    QUENDO_WHEEL_CONDENSATION = 1302,
-    QUENDO_WHEEL_PRESSURE_LOSS_OVER_300 = 1303,
-    QUENDO_WHEEL_PRESSURE_LOSS_TOO_LOW = 1304,
-    QUENDO_WHEEL_PRESSURE_LOSS_OVER_250 = 1308
-};
+/* Warnings: the figures are complete. */
+#define QUENDO_PRESSURE_LOSS_TOO_LOW 1102
+#define QUENDO_WHEEL_FROST 1301
+#define QUENDO_WHEEL_CONDENSATION 1302
+#define QUENDO_WHEEL_PRESSURE_LOSS_OVER_300 1303
+#define QUENDO_WHEEL_PRESSURE_LOSS_TOO_LOW 1304
+#define QUENDO_WHEEL_PRESSURE_LOSS_OVER_250 1308
 
 /* ---- The library itself ----------------------------------------------------------------------------------------- */
 
@@ -427,12 +423,10 @@ enum QuendoWheelPriceResult {
 };
 
 /* Warnings of the cost model: the figures are complete. */
-enum QuendoWheelPriceWarning {
-    QUENDO_WHEEL_PRICE_RANGE = 1001,        /* the rotor type is not priced for this diameter or casing */
-    QUENDO_WHEEL_PRICE_OPTION_SMALL = 1002, /* price option 1 with drive "R" on rotor type 8 or 9 below 1.8 m */
-    QUENDO_WHEEL_PRICE_OPTION_LARGE = 1003, /* price option 1 from 1.8 m to 2.575 m */
-    QUENDO_WHEEL_PRICE_TYPE7_LARGE = 1004   /* rotor type 7 above 1.2 m */
-};
+#define QUENDO_WHEEL_PRICE_RANGE 1001        /* the rotor type is not priced for this diameter or casing */
+#define QUENDO_WHEEL_PRICE_OPTION_SMALL 1002 /* price option 1 with drive "R" on rotor type 8 or 9 below 1.8 m */
+#define QUENDO_WHEEL_PRICE_OPTION_LARGE 1003 /* price option 1 from 1.8 m to 2.575 m */
+#define QUENDO_WHEEL_PRICE_TYPE7_LARGE 1004  /* rotor type 7 above 1.2 m */
 
 /* The longest code has 118 characters: eight segments say that they are not valid, and the well takes 23. */
 enum { QUENDO_WHEEL_ORDER_CODE_ROOM = 119 };
@@ -470,6 +464,125 @@ QUENDO_API void QUENDO_CALL GET_STANDARDS_2(int16_t unread1, int16_t unread2, Qu
                                             int16_t unread5, double* results);
 
 /* ---- Selecting from the catalogue ------------------------------------------------------------------------------- */
+
+/* A run answers with one text: its entries joined by "_", "" when no model suits, or a code alone when the request is
+ * refused or there is no memory. An entry is either "name;code" for a model that could not be rated or priced, or
+ *     order code [& warning] ; field 1 ; field 2 ...
+ * The OLE variants free the string that `list` holds and put a new one there, which the host frees. */
+
+enum QuendoPlateLimit {
+    QUENDO_PLATE_LIMIT_MAX_DIAGONAL = 0,           /* mm */
+    QUENDO_PLATE_LIMIT_MIN_PRESSURE_LOSS = 1,      /* Pa, on each side */
+    QUENDO_PLATE_LIMIT_MAX_PRESSURE_LOSS = 2,      /* Pa, on each side */
+    QUENDO_PLATE_LIMIT_MIN_EFFICIENCY_PERCENT = 3, /* %; of the cold side for `efficiencySelector` 0, else of the hot */
+    QUENDO_PLATE_LIMIT_MAX_PRICE = 4,              /* the price without the damper must be below it */
+    QUENDO_PLATE_LIMIT_COUNT = 6
+};
+
+/* As the price inputs of the same names. Material 4 selects the I series alone, which needs construction 2. */
+enum QuendoPlateOption {
+    QUENDO_PLATE_OPTION_PLATE_MATERIAL = 0,
+    QUENDO_PLATE_OPTION_VARIANT = 1,
+    QUENDO_PLATE_OPTION_CONSTRUCTION = 2,
+    QUENDO_PLATE_OPTION_COUNT = 4
+};
+
+/* Field n of an entry is element n + QUENDO_PLATE_FIELD_OFFSET of the plate results, with 15 digits and a blank in
+ * place of a plus sign. The mass is that of the price, and the price stands in the place of the frost limit. */
+#define QUENDO_PLATE_FIELD_OFFSET 20
+enum { QUENDO_PLATE_FIELD_PRICE = 26, QUENDO_PLATE_FIELD_COUNT = 28 };
+
+/* 375 models, each with an order code (113), a warning (5), 27 figures (23 each), a price (311) and a separator. */
+enum { QUENDO_PLATE_LIST_ROOM = 375 * 1051 };
+
+/* Rates and prices every model of the series in `seriesFilter`, such as "K,M,G,J,U,Y,N,K2", for the plate inputs, and
+ * lists those within the limits in the order of the catalogue. Refusals: "1007" to "1009", "1001" and "1004". */
+QUENDO_API void QUENDO_CALL GET_CALCULATIONALL(const double* inputs, QuendoString* list, uint8_t efficiencySelector,
+                                               const QuendoString* seriesFilter, const double* limits,
+                                               const double* options);
+QUENDO_API void QUENDO_CALL GET_CALCULATIONALLVB6(const double* inputs, char* list, uint8_t efficiencySelector,
+                                                  const char* seriesFilter, const double* limits,
+                                                  const double* options);
+
+/* Elements 1 to 8 are the two air streams, as in the wheel inputs. */
+enum QuendoWheelSelectionInput {
+    QUENDO_WHEEL_SELECTION_IN_AIR_PRESSURE = 9, /* Pa, absolute */
+    QUENDO_WHEEL_SELECTION_IN_BALANCE_ON_EXHAUST_FLOW = 10,
+    QUENDO_WHEEL_SELECTION_IN_COUNT = 11
+};
+
+/* The diameters run upward to the maximum or, when width and height are both above 0, downward from the largest that
+ * fits. The efficiencies are those of the supply side for `efficiencySelector` 0, else of the exhaust side. */
+enum QuendoWheelLimit {
+    QUENDO_WHEEL_LIMIT_MAX_DIAMETER = 0,                 /* mm */
+    QUENDO_WHEEL_LIMIT_MIN_DIAMETER = 1,                 /* mm */
+    QUENDO_WHEEL_LIMIT_MIN_PRESSURE_LOSS = 2,            /* Pa, on each side; a loss below 50 is never listed */
+    QUENDO_WHEEL_LIMIT_MAX_PRESSURE_LOSS = 3,            /* Pa, on each side */
+    QUENDO_WHEEL_LIMIT_MAX_PRICE = 4,                    /* the price must be below it */
+    QUENDO_WHEEL_LIMIT_MIN_TEMPERATURE_EFFICIENCY = 5,   /* % */
+    QUENDO_WHEEL_LIMIT_MIN_WATER_CONTENT_EFFICIENCY = 6, /* % */
+    QUENDO_WHEEL_LIMIT_PRESSURE_DIFFERENCE = 7,          /* Pa between the streams */
+    QUENDO_WHEEL_LIMIT_DIAMETER_STEP = 8,                /* whole mm, at least 1 */
+    QUENDO_WHEEL_LIMIT_AVAILABLE_WIDTH = 9,              /* mm */
+    QUENDO_WHEEL_LIMIT_AVAILABLE_HEIGHT = 10,            /* mm */
+    QUENDO_WHEEL_LIMIT_COUNT = 11
+};
+
+/* All but the first are the wheel price inputs of the same names. */
+enum QuendoWheelOption {
+    /* 0 the families without a casing, "O" and "EV"; else "E" and "EQ" in casing 1 (for 1, 3) or 3 (for 2, 4), where
+     * 3 and 4 take the casing's variant. */
+    QUENDO_WHEEL_OPTION_CASING = 0,
+    QUENDO_WHEEL_OPTION_ORIENTATION = 1, /* 0, 1 */
+    QUENDO_WHEEL_OPTION_B = 2,           /* 0 to 4 */
+    QUENDO_WHEEL_OPTION_ROTOR_TYPE = 3,  /* 0, 2, 3, 4, 6, 8, 10; 1 for each family's preset rotor type and drive */
+    QUENDO_WHEEL_OPTION_A = 4,           /* 0, 1, 2, 5, 6 */
+    QUENDO_WHEEL_OPTION_DRIVE = 5,       /* 0, 1, 2 */
+    QUENDO_WHEEL_OPTION_C = 6,           /* 0, 1 */
+    QUENDO_WHEEL_OPTION_FLAGS = 7,
+    QUENDO_WHEEL_OPTION_COUNT = 11
+};
+
+#define QUENDO_WHEEL_SIZE_LIMITS_MISSING 2401 /* no maximum and no space, a step below 1, or a limit that is NaN */
+#define QUENDO_WHEEL_OPTION_INVALID 2402      /* plus the index of the first option that has no allowed value */
+
+/* Up to 27, field n of an entry is element n + QUENDO_WHEEL_FIELD_OFFSET of the wheel results, with at most 5 decimals
+ * and, but for pressures and temperatures, without its sign. Field 4 is filled for every wheel, and the weight is that
+ * of the price. Fields 37 to 40 are elements 51 to 54. */
+#define QUENDO_WHEEL_FIELD_OFFSET 20
+enum QuendoWheelField {
+    QUENDO_WHEEL_FIELD_RECOVERY_CLASS = 28,
+    QUENDO_WHEEL_FIELD_DIAMETER = 29,              /* m */
+    QUENDO_WHEEL_FIELD_WELL_HEIGHT = 30,           /* m */
+    QUENDO_WHEEL_FIELD_EXHAUST_PRESSURE_LOSS = 31, /* Pa */
+    QUENDO_WHEEL_FIELD_SUPPLY_PRESSURE_LOSS = 32,  /* Pa */
+    QUENDO_WHEEL_FIELD_CASING_WIDTH = 33,          /* mm */
+    QUENDO_WHEEL_FIELD_CASING_HEIGHT = 34,         /* mm; for family "O" the rotor's depth */
+    QUENDO_WHEEL_FIELD_CASING_DEPTH = 35,          /* mm */
+    QUENDO_WHEEL_FIELD_PRICE = 36,
+    QUENDO_WHEEL_FIELD_COUNT = 40
+};
+
+/* An order code (118), a warning (5), 40 fields (21 each) and a separator. A wheel with a figure of 1e18 or more, which
+ * would need a longer field, fails with 51. */
+enum { QUENDO_WHEEL_ENTRY_ROOM = 964 };
+
+/* The most candidates of a run over so many material codes: up to 6 well heights at each diameter of two families,
+ * whose ranges span at most 2000 and 2600 mm. `step` is the diameter step as a whole number. */
+#define QUENDO_WHEEL_CANDIDATES(materials, step) ((materials)*6 * (2000 / (step) + 2600 / (step) + 2))
+#define QUENDO_WHEEL_LIST_ROOM(materials, step) (QUENDO_WHEEL_CANDIDATES(materials, step) * QUENDO_WHEEL_ENTRY_ROOM + 5)
+
+/* Rates and prices every wheel of the materials in `materialCodeList` ("0,1,6") and lists those within the limits, by
+ * family, material, diameter and well height. `wellHeightList` (mm: "1.6,2") and `familyCodeList` ("O,EV") narrow the
+ * search; null or empty means all. Refusals: "2401" to "2408", "1001" and "1004". */
+QUENDO_API void QUENDO_CALL GET_WHEELCALCALL(const double* inputs, const QuendoString* materialCodeList,
+                                             QuendoString* list, uint8_t efficiencySelector, const double* limits,
+                                             const double* options, const QuendoString* wellHeightList,
+                                             const QuendoString* familyCodeList);
+QUENDO_API void QUENDO_CALL GET_WHEELCALCALLVB6(const double* inputs, const char* materialCodeList, char* list,
+                                                const uint8_t* efficiencySelector, const double* limits,
+                                                const double* options, const char* wellHeightList,
+                                                const char* familyCodeList);
 
 /* ---- Product list, drawings and printer ------------------------------------------------------------------------- */
 
