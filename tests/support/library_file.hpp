@@ -1,5 +1,5 @@
 // A file in the folder of the real library, for the length of a test.
-// Tests run side by side, so each file name belongs to one test alone.
+// The tests that use one take turns, by the resource lock of their programs.
 #pragma once
 
 #include <filesystem>

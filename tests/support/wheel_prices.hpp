@@ -26,13 +26,17 @@ struct WheelPriceAnswer {
     double operator[](int element) const { return results[element]; }
 };
 
-inline WheelPriceAnswer getWheelPrice(const WheelPriceRequest& request, const WheelPriceChanges& changes = {},
-                                      char* key = nullptr) {
+inline auto wheelPriceInputs(const WheelPriceRequest& request, const WheelPriceChanges& changes = {}) {
     std::array<double, QUENDO_WHEEL_PRICE_IN_COUNT> inputs;
     inputs.fill(99);
     std::copy(request.begin(), request.end(), inputs.begin() + 1);
     for (const auto& [element, value] : changes) inputs[element] = value;
+    return inputs;
+}
 
+inline WheelPriceAnswer getWheelPrice(const WheelPriceRequest& request, const WheelPriceChanges& changes = {},
+                                      char* key = nullptr) {
+    const auto inputs = wheelPriceInputs(request, changes);
     WheelPriceAnswer answer;
     answer.results.fill(99);
     char emptyKey[] = "";
