@@ -19,6 +19,6 @@ build() {
   local preset=$1 log
   shift
   log=$({ cmake --preset "$preset" && cmake --build --preset "$preset" ${1:+--target "$@"}; } 2>&1) && return
-  echo "$log" >&2
+  grep -v '^\[[0-9]*/' <<<"$log" >&2
   return 1
 }
