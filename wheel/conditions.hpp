@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <limits>
 
 #include "frame/maths.hpp"
@@ -38,7 +37,7 @@ public:
     constexpr Choice(Integers... members) : members_{members...}, count_(sizeof...(members)) {}
 
     constexpr bool contains(int value) const {
-        for (std::size_t i = 0; i < count_; ++i) {
+        for (int i = 0; i < count_; ++i) {
             if (members_[i] == value) return true;
         }
         return count_ == 0;
@@ -46,7 +45,7 @@ public:
 
 private:
     std::array<int, 6> members_;
-    std::size_t count_;
+    int count_;
 };
 
 constexpr Choice anyHeight = {};

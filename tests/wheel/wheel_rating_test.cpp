@@ -12,6 +12,7 @@ namespace quendo::test {
 namespace {
 
 constexpr int exhaustFlow = QUENDO_WHEEL_IN_EXHAUST_FLOW;
+constexpr int exhaustPressure = QUENDO_WHEEL_IN_EXHAUST_PRESSURE;
 constexpr int exhaustTemperature = QUENDO_WHEEL_IN_EXHAUST_TEMPERATURE;
 constexpr int exhaustWater = QUENDO_WHEEL_IN_EXHAUST_WATER_CONTENT;
 constexpr int supplyFlow = QUENDO_WHEEL_IN_SUPPLY_FLOW;
@@ -20,6 +21,7 @@ constexpr int supplyWater = QUENDO_WHEEL_IN_SUPPLY_WATER_CONTENT;
 constexpr int diameter = QUENDO_WHEEL_IN_DIAMETER;
 constexpr int wellHeight = QUENDO_WHEEL_IN_WELL_HEIGHT;
 constexpr int blockedFace = QUENDO_WHEEL_IN_BLOCKED_FACE_CODE;
+constexpr Season spring = {{21, 0.006}, {8, 0.005}};
 constexpr Season ratingAir = {{25, 0}, {5, 0}};
 
 WheelInputs with(WheelInputs inputs, std::initializer_list<std::pair<int, double>> changes) {
@@ -35,7 +37,7 @@ TEST(WheelRating, MeetsAnIndependentCalculation) {
     const struct {
         WheelInputs inputs;
         int code;
-        double exhaustOutlet, supplyOutlet, supplyGramsPerKilogram, exhaustPressure, latentPower;
+        double exhaustOutlet, supplyOutlet, supplyGramsPerKilogram, outletPressure, latentPower;
     } cases[] = {
         {wheelInputs(3, 0, 0), 1302, -3.0073, 14.4853, 3.9523, -77.002, 21072.8},
         {wheelInputs(3, 5, 0), 0, -5.1544, 15.2578, 6.8608, -84.525, 43155.6},
@@ -44,6 +46,16 @@ TEST(WheelRating, MeetsAnIndependentCalculation) {
         {wheelInputs(6, 6, 0), 1302, -2.3710, 14.2594, 5.6045, -82.887, 33587.9},
         {wheelInputs(0, 0, 12), 0, -3.72, 13.88, 2.9565, -76, 12570},
         {inSummer(1, 5, 17), 0, 31.19, 27.38, 11.4695, -82, -21410},
+        {with(wheelInputs(3, 0, 0, spring), {{wellHeight, 0.0016}}), 0, 10.2085, 18.8224, 5.0000, -130.727, 340.3},
+        {with(wheelInputs(3, 1, 0), {{wellHeight, 0.0025}}), 1302, -1.1799, 12.5688, 3.7061, -48.088, 19156.6},
+        {with(wheelInputs(3, 0, 0), {{supplyFlow, 2.5}}), 1302, -0.7308, 18.1395, 3.7104, -77.395, 16106.4},
+        {with(wheelInputs(3, 4, 0, spring), {{wellHeight, 0.0016}, {diameter, 2.5}}), 0, 9.5824, 19.4373, 5.9238,
+         -76.365, 7384.5},
+        {with(wheelInputs(6, 7, 0), {{wellHeight, 0.0025}}), 0, -2.0381, 12.1631, 6.1317, -53.291, 37509.3},
+        {with(wheelInputs(3, 6, 0, summer), {{wellHeight, 0.0016}}), 0, 31.6244, 26.4312, 11.5449, -148.985, -19346.8},
+        {with(wheelInputs(3, 9, 0, spring), {{wellHeight, 0.0022}}), 0, 11.4297, 17.6064, 5.1412, -61.659, 1373.5},
+        {with(wheelInputs(0, 6, 12), {{wellHeight, 0.0015}}), 0, -5.8200, 15.8300, 3.9829, -143.000, 20270.0},
+        {with(wheelInputs(2, 7, 20, spring), {{wellHeight, 0.0017}}), 0, 10.5900, 18.4100, 5.6408, -99.000, 4810.0},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(&expected - cases);
@@ -52,7 +64,7 @@ TEST(WheelRating, MeetsAnIndependentCalculation) {
         EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], expected.exhaustOutlet, 5e-5);
         EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], expected.supplyOutlet, 5e-5);
         EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] * 1000, expected.supplyGramsPerKilogram, 5e-5);
-        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_PRESSURE], expected.exhaustPressure, 5e-4);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_PRESSURE], expected.outletPressure, 5e-4);
         EXPECT_NEAR(results[QUENDO_WHEEL_OUT_LATENT_POWER], expected.latentPower, 0.05);
     }
 }
@@ -80,7 +92,11 @@ TEST(WheelRating, WritesAsMuchAsItsOutcomeAllows) {
         {"slow air", with(wheelInputs(3, 0, 0, ratingAir), {{supplyFlow, 1}}), 1304, 55},
         {"no temperature", with(detailed, {{exhaustTemperature, NAN}}), 51, 1},
         {"supply air below its dew point", wheelInputs(3, 0, 0, {{18, 0.008}, {35, 0.03}}), 51, 1},
-        {"a figure not finite", with(detailed, {{QUENDO_WHEEL_IN_EXHAUST_PRESSURE, INFINITY}}), 51, 55},
+        {"a balance that runs away", with(wheelInputs(3, 5, 0), {{supplyFlow, 2}}), 51, 1},
+        {"a balance that never closes", with(wheelInputs(3, 5, 0), {{supplyFlow, 1.5}}), 51, 1},
+        {"nor under a warning", with(wheelInputs(3, 5, 0), {{supplyFlow, 1.5}, {exhaustPressure, 400}}), 51, 1},
+        {"nor in a wheel not offered", with(wheelInputs(5, 5, 0), {{supplyFlow, 1.5}}), 1307, 55},
+        {"a figure not finite", with(detailed, {{exhaustPressure, INFINITY}}), 51, 55},
 
         {"too large before all else", with(wheelInputs(1, 0, 12), {{diameter, 3.8001}, {exhaustWater, 1}}), 1307, 51},
         {"no air pressure", with(inlined, {{QUENDO_WHEEL_IN_AIR_PRESSURE, 0}, {exhaustWater, 1}}), 1009, 51},
@@ -158,11 +174,25 @@ TEST(WheelRating, ClassesAWheelWithDryAirAndEqualFlows) {
     }
 
     const WheelInputs inlined = wheelInputs(0, 0, 12);
-    const WheelInputs inADuct =
-        with(inlined, {{QUENDO_WHEEL_IN_EXHAUST_PRESSURE, -2000}, {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, 2000}});
+    const WheelInputs inADuct = with(inlined, {{exhaustPressure, -2000}, {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, 2000}});
     EXPECT_EQ(rateWheel(inlined)[QUENDO_WHEEL_OUT_RECOVERY_CLASS], 1);
     EXPECT_EQ(rateWheel(inADuct)[QUENDO_WHEEL_OUT_RECOVERY_CLASS], 1) << "static pressures are no losses";
     EXPECT_EQ(rateWheel(with(inlined, {{supplyFlow, 3.003}}))[QUENDO_WHEEL_OUT_RECOVERY_CLASS], 0);
+}
+
+TEST(WheelRating, KeepsTheCondensateOfSaturatedSupplyAir) {
+    for (int step = 0; step < 20; ++step) {
+        const WheelInputs inputs = with(wheelInputs(3, 5, 0, {{34, 0.019}, {-22, 0.0005}}),
+                                        {{wellHeight, 0.0025}, {diameter, 2.2 + 0.01 * step}});
+        EXPECT_GT(rateWheel(inputs)[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 1e-4) << step;
+    }
+}
+
+TEST(WheelRating, WeighsTheStructureOfA400MillimetreWheel) {
+    const auto weightAt = [](double metres) {
+        return rateWheel(with(wheelInputs(0, 0, 12, spring), {{diameter, metres}}))[QUENDO_WHEEL_OUT_WEIGHT];
+    };
+    EXPECT_NEAR(weightAt(0.4), weightAt(0.4001), 0.11);
 }
 
 TEST(WheelRating, IdenticalAirExchangesNothing) {

@@ -145,9 +145,11 @@ void correctSorption(Correction& correction) {
     if (isMs) apply(coldRulesOfMs);
     followSupply(correction);
 
+    // Air that was at its limit and has not been corrected may come back a last digit above it. That is no new excess.
+    constexpr Real roundingNoise = 1e-14;  // kg/kg
     Outlets& outlets = correction.outlets;
     const Real excess = drainExcess(outlets.supply, limitWaterContentOf(state, outlets.supply));
-    if (excess > 0) outlets.condensate = excess;
+    if (excess > roundingNoise) outlets.condensate = excess;
 }
 
 // ---- The hybrid with molecular sieve, with any flows: it carries less water than the hybrid that it is rated as

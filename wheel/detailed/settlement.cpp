@@ -44,17 +44,28 @@ Real residualOf(const Balance& balance, const Sides<Real>& outletEnthalpies, Ext
 
 bool isOpen(Real residual) { return ABS(residual) > balanceTolerance; }
 
-/// Takes passes until the residual is within the tolerance or has jumped across it; false if it never does.
-/// A pass returns the residual that it found before it stepped.
-template <class Pass>
-bool march(Real residual, Pass takePass) {
-    for (int passes = 1; isOpen(residual); ++passes) {
-        if (passes == maxPasses) return false;
-        const bool wasSurplus = residual > 0;
-        residual = takePass();
-        if ((residual > 0) != wasSurplus) break;
+/// How many steps in a row are sure to begin with the balance still open on this side. Taking them as one spares
+/// a march that runs away its 50,000 passes.
+int certainSteps(const Balance& balance, Real residual) {
+    constexpr Real mostEnthalpyPerStep = 60;  // J/kg; no step of any march changes a stream by as much
+    const Extended mostPerStep = mostEnthalpyPerStep * (balance.weights.exhaust + balance.weights.supply);
+    return 1 + storeInt32(INT(GET_SMALLER(maxPasses, (ABS(residual) - balanceTolerance) / mostPerStep)));
+}
+
+/// Each pass finds the residual and then steps, until the residual is within the tolerance or has jumped across it.
+/// False if it never does.
+template <class FindResidual, class TakeSteps>
+bool march(const Balance& balance, Real startResidual, FindResidual findResidual, TakeSteps takeSteps) {
+    bool goesOn = isOpen(startResidual);
+    int passes = 0;
+    while (goesOn && passes < maxPasses) {
+        const Real residual = findResidual();
+        goesOn = isOpen(residual) && (residual > 0) == (startResidual > 0);
+        const int steps = goesOn ? certainSteps(balance, residual) : 1;
+        takeSteps(residual, Extended(steps));
+        passes += steps;
     }
-    return true;
+    return passes < maxPasses;
 }
 
 // ---- Plain and hybrid wheels: condensation
@@ -81,20 +92,19 @@ bool marchCondensation(const WHEEL_MODEL_STATE& state, const CondensationMarch& 
     const Extended heat = CALC_LATENT_HEAT(settlement.condensationTemperature) * outlets.condensate;
     const Real flowRatio = state.massFlows.supply / state.massFlows.exhaust;
 
-    // The first pass decides: a march that goes on after it stays on the side on which it began.
+    // A march ends when its residual changes sides, so the side on which it starts picks the shares for good.
     const bool isDeficit = startResidual < 0;
     const HeatShares& shares = isDeficit ? rules.inDeficit : rules.inSurplus;
     const Extended supplyHeat = heat * shares.supply * (isDeficit ? flowRatio : Real(1));
     const Extended exhaustHeat = heat * shares.exhaust / (isDeficit ? flowRatio : Real(1));
-    const auto takePass = [&] {
+    const auto findResidual = [&] {
         const Sides<Real> air = enthalpiesOf(outlets.exhaust, outlets.supply);
-        outlets.exhaust.temperature += rules.steps.exhaust;
-        outlets.supply.temperature += rules.steps.supply;
         return residualOf(balance, {air.exhaust + exhaustHeat, air.supply - supplyHeat}, heat * shares.rotor);
     };
-    if (!isOpen(startResidual)) return true;
-    if (isDeficit) return !(takePass() < -balanceTolerance);  // warming only deepens a deficit
-    return march(startResidual, takePass);
+    return march(balance, startResidual, findResidual, [&](Real, Extended steps) {
+        outlets.exhaust.temperature += steps * rules.steps.exhaust;
+        outlets.supply.temperature += steps * rules.steps.supply;
+    });
 }
 
 /// Holds the exhaust air to its limit. The supply air takes a share of the water, as far as it can; the rest drains.
@@ -172,20 +182,19 @@ bool marchSorption(const WHEEL_MODEL_STATE& state, Settlement& settlement) {
     Air& exhaust = settlement.outlets.exhaust;
     Air& supply = settlement.outlets.supply;
     const Balance balance = balanceByFlowsOf(state, 6);
-    const Real startResidual = residualOf(balance, enthalpiesOf(exhaust, supply));
+    const auto findResidual = [&] { return residualOf(balance, enthalpiesOf(exhaust, supply)); };
+    const Real startResidual = findResidual();
     const bool isCold = settlement.meanTemperature < coldAirLimit;
 
     settlement.hasSorptionMarchRun = isOpen(startResidual);
-    return march(startResidual, [&] {
-        const Real residual = residualOf(balance, enthalpiesOf(exhaust, supply));
+    return march(balance, startResidual, findResidual, [&](Real residual, Extended steps) {
         if (residual < -balanceTolerance && isCold) {
-            supply.temperature -= 0.005;
-            exhaust.temperature += 0.0025;
+            supply.temperature -= steps * 0.005;
+            exhaust.temperature += steps * 0.0025;
         } else if (isOpen(residual)) {
-            supply = {supply.temperature + 0.0025, supply.waterContent + 0.000007};
-            exhaust = {exhaust.temperature - 0.001, exhaust.waterContent - 0.000005};
+            supply = {supply.temperature + steps * 0.0025, supply.waterContent + steps * 0.000007};
+            exhaust = {exhaust.temperature - steps * 0.001, exhaust.waterContent - steps * 0.000005};
         }
-        return residual;
     });
 }
 
@@ -221,8 +230,7 @@ std::optional<Settlement> settleOutlets(const WHEEL_MODEL_STATE& state, const Tr
     } else if (settlement.hasCondensed) {
         isClosed = (group == MaterialGroup::plain ? settlePlain : settleHybrid)(state, limit, settlement);
     }
-    if (!isClosed) return {};
-    return settlement;
+    return isClosed ? std::optional(settlement) : std::nullopt;
 }
 
 }  // namespace quendo::wheel::detailed

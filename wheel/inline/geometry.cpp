@@ -55,7 +55,7 @@ struct StructureMass {
 };
 constexpr StructureMass structureMasses[] = {
     {CONSTRUCTION_INLINE_STANDARD, upTo(0.399_s), 1.5, 2.7_s},
-    {CONSTRUCTION_INLINE_STANDARD, from(0.4_s).upTo(1.1_s), 1.5, 6.5},
+    {CONSTRUCTION_INLINE_STANDARD, from(0.4).upTo(1.1_s), 1.5, 6.5},
     {CONSTRUCTION_INLINE_STANDARD, above(1.1_s).upTo(4), 5.5, 7.8_s},
     {CONSTRUCTION_INLINE_SPOKED, upTo(2), 17, 23},
     {CONSTRUCTION_INLINE_SPOKED, above(2), 18, 33},
