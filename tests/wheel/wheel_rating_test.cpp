@@ -182,8 +182,8 @@ TEST(WheelRating, ClassesAWheelWithDryAirAndEqualFlows) {
 
 TEST(WheelRating, KeepsTheCondensateOfSaturatedSupplyAir) {
     for (int step = 0; step < 20; ++step) {
-        const WheelInputs inputs = with(wheelInputs(3, 5, 0, {{34, 0.019}, {-22, 0.0005}}),
-                                        {{wellHeight, 0.0025}, {diameter, 2.2 + 0.01 * step}});
+        const WheelInputs inputs = with(wheelInputs(3, 5, 0, {{24, 0.016}, {-22, 0.0005}}),
+                                        {{wellHeight, 0.0025}, {diameter, 2 + 0.01 * step}});
         EXPECT_GT(rateWheel(inputs)[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 1e-4) << step;
     }
 }
