@@ -46,6 +46,9 @@ PRICE_INPUTS BUILD_PLATE_PRICE_INPUTS(std::string_view key, const PLATE_RESULTS&
 
 PlateQuote PRICE_PLATE_CANDIDATE(const TECH_ROW& row, const PLATE_RESULTS& rating, const PlateSelectionRequest& request,
                                  CALL_STATE& call) {
+    if (!isFinite(request.options.variantCode) || !isFinite(request.options.constructionCode)) {
+        return {REPORT_ERROR<PRICE_RESULTS>(CODE_INTERNAL_ERROR, call)};  // the order code would print them
+    }
     const std::string_view key = row.modelKey;
     const std::optional<PRICE_ROW_NUMBERS> priceRow =
         IS_DOUBLE_MODEL_KEY(key) ? PRICE_ROW_NUMBERS{} : FIND_PRICE_ROW(key);  // the double series reads none

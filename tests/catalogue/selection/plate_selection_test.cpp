@@ -147,6 +147,10 @@ TEST(PlateSelection, AModelThatCannotBeRatedOrPricedIsListedWithItsCode) {
     PlateSelection noDifference = smallModels("G");
     noDifference.inputs[QUENDO_PLATE_IN_COLD_TEMPERATURE] = winter.exhaust.temperature;
     EXPECT_EQ(noDifference.run(), "G0600/8.0/E;51_G0600/9.5/E;51_G0600/11.0/E;51");
+
+    PlateSelection noVariant = smallModels("G");
+    noVariant.options[QUENDO_PLATE_OPTION_VARIANT] = NAN;
+    EXPECT_EQ(noVariant.run(), noDifference.run());
 }
 
 TEST(PlateSelection, AFailedModelLeavesNoTraceOnTheNext) {
