@@ -105,10 +105,18 @@ HotAndCold<> heatFlowsOf(const Exchanger& exchanger, const Segment& piece) {
     return {exchanger.hotDryMassFlow * hotDrop, cold.massFlow * coldDrop / (cold.waterContent + 1)};
 }
 
+/// The heat that the hot air gives off in a segment for each kelvin that it cools, J/(kg K).
+Real effectiveHeatCapacityOf(const Exchanger& exchanger, const Segment& piece, Real heatFlow) {
+    constexpr Real leastDrop = 1e-9;  // K; where the streams have met, drop and heat flow are rounding noise
+    const Extended drop = piece.inlet.hot - piece.outlet.hot;
+    const Real waterContent = piece.hotInflow.waterContent;
+    if (ABS(drop) < leastDrop) return enthalpyOf(1, waterContent) - enthalpyOf(0, waterContent);
+    return ABS(heatFlow / (drop * exchanger.hotDryMassFlow));
+}
+
 /// Passes over a segment until its heat flows agree and its cold outlet stands, ten times at most.
 void balanceSegment(const Exchanger& exchanger, Segment& piece, HotSide& hotSide, March& march) {
     constexpr int maxPasses = 10;
-    constexpr Real leastDrop = 1e-9;  // K; a weak hot stream has nothing left to give, and its drop is rounding noise
     const Extended tolerance = 0.001_s * square(GET_LARGER(100, exchanger.stream.hot.temperature) / 100);
     for (int pass = 1;; ++pass) {
         const Real coldEstimate = piece.outlet.cold;
@@ -117,9 +125,7 @@ void balanceSegment(const Exchanger& exchanger, Segment& piece, HotSide& hotSide
 
         march.wetCoefficient.reset();
         const HotAndCold<> heat = heatFlowsOf(exchanger, piece);
-        const Extended drop = piece.inlet.hot - piece.outlet.hot;
-        hotSide.heatCapacity = ABS(drop) < leastDrop ? march.plate.lastAir.hot.heatCapacity
-                                                     : Real(ABS(heat.hot / (drop * exchanger.hotDryMassFlow)));
+        hotSide.heatCapacity = effectiveHeatCapacityOf(exchanger, piece, heat.hot);
         const bool isOutOfBalance = ABS(2 * (heat.hot + heat.cold) / (heat.hot - heat.cold)) > 0.01_s;
         if (!(isOutOfBalance || ABS(coldEstimate - piece.outlet.cold) > tolerance)) return;
     }
