@@ -101,7 +101,7 @@ Performance limitCondensationGain(const RatedCase& rated, const Performance& per
 }
 
 Performance derateBalancedCounterflow(const RatedCase& rated, const Performance& performance) {
-    const Real flowRatio = rated.massFlow.hot / rated.massFlow.cold;
+    const Extended flowRatio = rated.massFlow.hot / rated.massFlow.cold;
     if (!(flowRatio >= 0.95 && flowRatio <= 1.05)) return performance;
 
     const int spacing = storeInt16(10 * VAL(MID(rated.row.modelKey, 7, 3)));

@@ -26,16 +26,18 @@ TEST(SingleSeries, RatesEachModelAsTheWorkedExamples) {
         {{"G0600/8.0/E", 1, 1}, winter, 12.3299, -2.3299, -18.860, 0, 28.147},
         {{"N/1.8/A", 0.15, 0.4}, winter, 4.1048, 10.3583, -73.054, 1.6186, 63.736},
         {{"J0200/1.5/A", 0.15, 0.4}, winter, 2.6581, 15.9811, -325.261, 1.7677, 61.265},
-        {{"K0200/1.6/A", 0.05, 0.4, 2}, winter, -0.6581, 19.2413, -70.897, 0.7783, 80.849},  // two packs by the cell
-                                                                                             // model
-        {{"M2250/6.0/E", 15, 2, 3}, winter, -0.4597, 21.6382, -1769.816, 233.0688, 63.227},  // turbulent, three plates
-                                                                                             // long
-        {{"K1000/3.3/E", 2, 1}, swimmingHall, 12.4070, 20.7966, -174.059, 35.1264, 66.295},  // limited condensation
-                                                                                             // gain
-        {{"M0600/2.7/E", 1, 1}, swimmingHall, 13.1223, 19.5579, -131.290, 16.0655, 64.445},  // likewise
-        {{"K0600/9.0/E", 2, 1}, summer, 28.0992, 29.9008, -122.056, 0, 36.950},              // a calibrated loss
-        {{"J0200/2.4/A", 0.3, 0.4, 2}, summer, 31.1166, 26.8834, -589.249, 0, 69.307},  // derated without condensation
-        {{"J0200/1.9/A", 0.6, 0.4}, swimmingHall, 13.1366, 19.5463, -1161.586, 9.5456, 41.358},  // overloaded
+        // Two packs by the cell model.
+        {{"K0200/1.6/A", 0.05, 0.4, 2}, winter, -0.6581, 19.2413, -70.897, 0.7783, 80.849},
+        // Turbulent, and three plates long.
+        {{"M2250/6.0/E", 15, 2, 3}, winter, -0.4597, 21.6382, -1769.816, 233.0688, 63.227},
+        // A limited gain from condensation.
+        {{"K1000/3.3/E", 2, 1}, swimmingHall, 12.4070, 20.7966, -174.059, 35.1264, 66.295},
+        {{"M0600/2.7/E", 1, 1}, swimmingHall, 13.1223, 19.5579, -131.290, 16.0655, 64.445},
+        // A calibrated loss.
+        {{"K0600/9.0/E", 2, 1}, summer, 28.0992, 29.9008, -122.056, 0, 36.950},
+        // Derated without condensation, and with it when far overloaded.
+        {{"J0200/2.4/A", 0.3, 0.4, 2}, summer, 31.1166, 26.8834, -589.249, 0, 69.307},
+        {{"J0200/1.9/A", 0.6, 0.4}, swimmingHall, 13.1366, 19.5463, -1161.586, 9.5456, 41.358},
     };
     for (const auto& example : examples) {
         SCOPED_TRACE(example.unit.key);
@@ -68,6 +70,29 @@ TEST(SingleSeries, CounterflowCoolsAWeakExhaustStreamAllTheWay) {
     const PlateResults results = ratePlate("J0200/1.9/A", inputs);
     EXPECT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
     EXPECT_GT(results[QUENDO_PLATE_OUT_HOT_EFFICIENCY], 0.9);
+}
+
+TEST(SingleSeries, RatesUnequalFlowsAsTheWorkedExamples) {
+    const struct {
+        Unit unit;
+        double coldFlow;
+        Season season;
+        double hotOutlet, coldOutlet;
+    } examples[] = {
+        // A weak supply stream all but reaches the exhaust inlet temperature.
+        {{"J0200/1.5/A", 0.28, 1.18, 2}, 0.05, {{28, 0}, {-23, 0}}, 19.42570, 27.99991},
+        {{"M2550/5.0/E", 3, 1}, 1, {{63, 0.14}, {-25, 0}}, 57.30138, 62.78098},
+        // These two numbers divide to just below 0.95, where the derating of equal flows begins.
+        {{"J0200/2.4/A", 0.57, 1}, 0.6, {{25, 0}, {5, 0}}, 12.41126, 16.94885},
+    };
+    for (const auto& example : examples) {
+        SCOPED_TRACE(example.unit.key);
+        PlateInputs inputs = inputsOf(example.unit, example.season);
+        inputs[QUENDO_PLATE_IN_COLD_FLOW] = example.coldFlow;
+        const PlateResults results = ratePlate(example.unit.key, inputs);
+        EXPECT_NEAR(results[QUENDO_PLATE_OUT_HOT_TEMPERATURE], example.hotOutlet, 1e-5);
+        EXPECT_NEAR(results[QUENDO_PLATE_OUT_COLD_TEMPERATURE], example.coldOutlet, 1e-5);
+    }
 }
 
 TEST(SingleSeries, CorrectionRaisesTheLossAndNeverTheEfficiency) {
