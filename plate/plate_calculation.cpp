@@ -35,7 +35,11 @@ RatedModel rateSingleModel(const PLATE_INPUTS& inputs, std::string_view key, CAL
     }
     const std::optional<TECH_ROW> row = findSingleSeriesRow(UCASE(LEFT(TRIM(key), longestModelKey)));
     if (!row) return {REPORT_ERROR<PLATE_RESULTS>(CODE_EXCHANGER_NOT_FOUND, call), key};
-    return {withFrostLimit(rateSingleSeries(inputs, *row, key, call)), TRIM(key)};
+
+    const PLATE_RESULTS results = withFrostLimit(rateSingleSeries(inputs, *row, key, call));
+    const bool hasNoPack =
+        isOneOf(results.resultCode, CODE_HOT_FLOW_TOO_LOW, CODE_COLD_FLOW_TOO_LOW, CODE_COMBINATION_NOT_AVAILABLE);
+    return {results, hasNoPack ? key : TRIM(key)};
 }
 
 PLATE_RESULTS rateDoubleModel(const PLATE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {

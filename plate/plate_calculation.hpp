@@ -10,7 +10,7 @@ namespace quendo {
 
 struct RatedModel {
     PLATE_RESULTS results;
-    std::string_view key;  // as the host gets it back: that of a single-series model that was found is trimmed
+    std::string_view key;  // as the host gets it back: trimmed once a single-series pack has been laid out
 };
 
 RatedModel ratePlateModel(const PLATE_INPUTS& inputs, std::string_view key, CALL_STATE& call);

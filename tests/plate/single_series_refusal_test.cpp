@@ -94,6 +94,15 @@ TEST(SingleSeriesKey, ComesBackTrimmedAndMayBeAConstant) {
     EXPECT_STREQ(padded, "k0600/2.7/e");
 }
 
+TEST(SingleSeriesKey, StaysAsItIsWhenThereIsNoPackToRate) {
+    for (const PlateInputs& inputs : {plateInputs(0, 1), plateInputs(0.5, 0)}) {
+        PlateResults results;
+        char padded[] = " K0600/2.7/E ";
+        GET_CALCULATION(nullptr, nullptr, inputs.data(), padded, nullptr, nullptr, results.data());
+        EXPECT_STREQ(padded, " K0600/2.7/E ");
+    }
+}
+
 TEST(SingleSeriesKey, ShorterModulesApplyToTheirModelsOnly) {
     const Changes shorter = {{QUENDO_PLATE_IN_MODULE_LIMIT_FLAG, 1}};
     EXPECT_EQ(rateWith(usualKey, {})[QUENDO_PLATE_IN_MODULE_COUNT], 1);
