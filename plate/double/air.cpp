@@ -40,8 +40,7 @@ Real CALC_SENSIBLE_HEAT_RATIO(const MoistAir& inlet, Real outletTemperature, Rea
         storeSingle((inlet.waterContent - saturatedOutlet) / (inlet.temperature - outletTemperature));
     const Real saturationSlope = storeSingle(saturatedWaterContent(outletTemperature + 1, pressure) - saturatedOutlet);
 
-    // A straight line from the inlet to the saturated outlet that is steeper than the saturation curve runs through
-    // fog.
+    // The line from the inlet to the saturated outlet runs through fog where it is steeper than the saturation curve.
     if (saturationSlope < lineSlope) {
         return ratioAt(filmTemperature, storeSingle(saturatedWaterContent(filmTemperature, pressure)));
     }

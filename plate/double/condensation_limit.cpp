@@ -37,8 +37,7 @@ Real outletTemperatureOf(Real enthalpy, Real pressure) {
     return saturatedTemperatureOf(enthalpy);
 }
 
-/// The dry run with the cold efficiency set, and the humid hot air cooled along saturation until it has given that
-/// heat.
+/// The dry run at a given cold efficiency, with the humid hot air cooled along saturation to supply that heat.
 HeatExchange withColdEfficiency(const OperatingPoint& point, const HeatExchange& dry, const MoistAir& hotInlet,
                                 Real coldEfficiency) {
     const auto& [hot, cold] = point.streams;

@@ -30,9 +30,11 @@ SeriesEfficiency seriesEfficiencyOf(int stageCount, const HotAndCold<>& stage, R
 }  // namespace
 
 HotAndCold<> CALC_DOUBLE_CROSSFLOW_EFFECTIVENESS(const HotAndCold<>& transferUnits) {
+    const Extended product = transferUnits.hot * transferUnits.cold;
+    if (isNan(product)) return {notANumber, notANumber};
     const CrossflowEffectiveness series = CALC_CROSSFLOW_EFFECTIVENESS(transferUnits);
     // With still more transfer units even the first terms are below the tolerance, and the series ends near 0.
-    const bool endedTooEarly = transferUnits.hot * transferUnits.cold > 1e6;
+    const bool endedTooEarly = product > 1e6;
     if (series.termCount == maxEffectivenessTerms || endedTooEarly) throw CalculationFailure{CODE_INTERNAL_ERROR};
     return series.effectiveness;
 }

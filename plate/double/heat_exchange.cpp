@@ -94,8 +94,9 @@ HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoin
 
         const HeatBalance balance =
             heatBalanceOf(point, inlets, {outlets.temperature.hot, (outlets.temperature.cold + previous.cold) / 2});
-        if (iteration == mostIterations || ABS(previous.cold - outlets.temperature.cold) < 0.001 ||
-            isClosed(balance, outlets.condensateTemperature)) {
+        const bool isLost = isNan(previous.hot) && isNan(previous.cold);  // no further iteration would change that
+        const bool isSettled = ABS(previous.cold - outlets.temperature.cold) < 0.001;
+        if (iteration == mostIterations || isLost || isSettled || isClosed(balance, outlets.condensateTemperature)) {
             return {inlets, outlets.efficiency, balance, air, outlets.filmTemperature};
         }
     }

@@ -85,7 +85,6 @@ TEST(DoubleRating, RefusalsHoldNothingButTheirCode) {
         {"K21000/3.0/E", winterInputs(0.1, 0.15, {{QUENDO_PLATE_IN_DAMPER_CODE, 1}}), 1010},
         {"K21000/3.0/E", winterInputs(0.03, 1), 51},
         {"K21000/3.0/E", winterInputs(0.001, 1), 51},  // not an efficiency of 0.02 %
-        {"K21000/3.0/E", winterInputs(2, 1, {{QUENDO_PLATE_IN_AIR_PRESSURE, 0}}), 51},
     };
     for (const auto& [key, inputs, code] : cases) EXPECT_EQ(ratePlate(key, inputs), refusal(code)) << key;
 }
@@ -98,6 +97,15 @@ TEST(DoubleRating, UnsoundFiguresAreMarked) {
 
     const PlateInputs endless = winterInputs(2, 1, {{QUENDO_PLATE_IN_HOT_STATIC_PRESSURE, INFINITY}});
     EXPECT_EQ(ratePlate("K21000/3.0/E", endless)[QUENDO_RESULT_CODE], 51);
+
+    const PlateInputs vacuum = winterInputs(2, 1, {{QUENDO_PLATE_IN_AIR_PRESSURE, 0}});
+    EXPECT_EQ(ratePlate("K21000/3.0/E", vacuum)[QUENDO_RESULT_CODE], 51);
+
+    // The figures at the rating point do not depend on the host's temperatures.
+    const PlateResults unknown = ratePlate("K21000/3.0/E", plateInputs(2, 1, {{22, 0.008}, {NAN, 0.0012}}));
+    EXPECT_EQ(unknown[QUENDO_RESULT_CODE], 51);
+    EXPECT_TRUE(std::isnan(unknown[QUENDO_PLATE_OUT_HOT_TEMPERATURE]));
+    EXPECT_NEAR(unknown[QUENDO_PLATE_OUT_NET_EFFICIENCY], 65.789, 1e-3);
 }
 
 TEST(DoubleRating, DamperHeightSettles) {
