@@ -468,6 +468,7 @@ QUENDO_API void QUENDO_CALL GET_STANDARDS_2(int16_t unread1, int16_t unread2, Qu
 /* A run answers with one text: its entries joined by "_", "" when no model suits, or a code alone when the request is
  * refused or there is no memory. An entry is either "name;code" for a model that could not be rated or priced, or
  *     order code [& warning] ; field 1 ; field 2 ...
+ * Plate exchangers that answer 1101 and wheels that are not offered (1307) have no entry.
  * The OLE variants free the string that `list` holds and put a new one there, which the host frees. */
 
 enum QuendoPlateLimit {

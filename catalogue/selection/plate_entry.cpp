@@ -93,8 +93,9 @@ void APPEND_PLATE_SELECTION_ENTRY(std::string& list, const TECH_ROW& row, const 
     const PRICE_RESULTS& price = quote.results;
     if (price.resultCode != CODE_OK) return appendFailedSelectionEntry(list, row.modelKey, price.resultCode);
     // The limit leaves the damper out, although the listed price includes it.
-    if (INT(price.accessoryPrice) + INT(price.packPrice) < request.limits.maxPrice)
+    if (INT(price.accessoryPrice) + INT(price.packPrice) < request.limits.maxPrice) {
         appendKeptEntry(list, rating, quote);
+    }
 }
 
 }  // namespace quendo
