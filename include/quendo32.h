@@ -156,16 +156,14 @@ enum QuendoPlateResult {
     QUENDO_PLATE_OUT_COUNT = 51
 };
 
-/* Rates the model `modelKey`, such as "K0600/2.7/E" or "K21200/2.7/E", at one operating point. A single-series key may
+/* Rates the model `key`, such as "K0600/2.7/E" or "K21200/2.7/E", at one operating point. A single-series key may
  * be in lower case and have blanks around it; it is written back without them, so only then must it be writable.
  * Such a model is refused, in this order, with 1007 to 1009 for the inlet air, 1000 for the key, 1001 and 1004 for the
  * flows, 1103 for an exchanger count that is not offered (the N series has 1 only; the U series is always rated as 2)
  * or a pack too short for one pair of plates, and 1010 for a damper that is not made or leaves no room for a pack.
  * 51 and 1101 mean that the point is outside what the models can calculate, as are equal inlet temperatures. */
-QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unread2,
-                                            const double inputs[QUENDO_PLATE_IN_COUNT], char* modelKey,
-                                            const void* unread3, const void* unread4,
-                                            double results[QUENDO_PLATE_OUT_COUNT]);
+QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unread2, const double* inputs, char* key,
+                                            const void* unread5, const void* unread6, double* results);
 
 /* The double series ("K2..." keys, exactly as in the catalogue) differs in these points:
  * - The inlet air is not checked. 1103 also answers short modules that are not built, and comes first then.
@@ -182,10 +180,9 @@ QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unr
  * but 0 counts as 1; the air pressure is taken as 101323 Pa; pack length, leakage mode and correction are not read.
  * Codes: 1014 for the length of the code, 1100 for the size, 1101 for the spacing, and those of a double key above.
  * The frost limit stays 0. */
-QUENDO_API void QUENDO_CALL GET_CALCULATION_2(const void* unread1, const void* unread2,
-                                              const double inputs[QUENDO_PLATE_IN_COUNT], QuendoString productCode,
-                                              const void* unread3, const void* unread4,
-                                              double results[QUENDO_PLATE_OUT_COUNT]);
+QUENDO_API void QUENDO_CALL GET_CALCULATION_2(const void* unread1, const void* unread2, const double* inputs,
+                                              QuendoString productCode, const void* unread5, const void* unread6,
+                                              double* results);
 
 /* ---- Rating rotary wheels --------------------------------------------------------------------------------------- */
 
@@ -275,10 +272,8 @@ enum QuendoWheelResult {
  *   elements 0 to 50   1001, 1004 and every refusal of the inline model: the code, then zeros
  *   element 0 alone    the detailed model's 51 and 1309
  * Constructions 0 and 2 above 4 m show the message box "Diameter too big" and are rated without a hub. */
-QUENDO_API void QUENDO_CALL GET_WHEELCALC(const uint8_t* flagA, const uint8_t* flagB,
-                                          const double inputs[QUENDO_WHEEL_IN_COUNT], const char* key,
-                                          const void* unread1, const void* unread2,
-                                          double results[QUENDO_WHEEL_OUT_COUNT]);
+QUENDO_API void QUENDO_CALL GET_WHEELCALC(const uint8_t* flagA, const uint8_t* flagB, const double* inputs,
+                                          const char* key, const void* unread5, const void* unread6, double* results);
 
 /* ---- Pricing plate exchangers ----------------------------------------------------------------------------------- */
 

@@ -47,10 +47,4 @@ ResultCode checkInletAir(const PLATE_INPUTS& inputs) {
     return CODE_OK;
 }
 
-ResultCode checkPlateFlows(const PLATE_INPUTS& inputs) {
-    if (!(inputs.hotFlow > 0)) return CODE_HOT_FLOW_TOO_LOW;
-    if (!(inputs.coldFlow > 0)) return CODE_COLD_FLOW_TOO_LOW;
-    return CODE_OK;
-}
-
 }  // namespace quendo

@@ -39,7 +39,4 @@ void STORE_MODULE_COUNT(CASE_RECORD& plateCase, Real longestModule);
 /// CODE_OK, or why no model can be rated with this air: an air pressure or a water content out of range.
 ResultCode checkInletAir(const PLATE_INPUTS& inputs);
 
-/// CODE_OK, or the code of the first flow that is not above 0.
-ResultCode checkPlateFlows(const PLATE_INPUTS& inputs);
-
 }  // namespace quendo

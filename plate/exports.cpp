@@ -7,25 +7,21 @@
 
 using namespace quendo;
 
-void QUENDO_CALL GET_CALCULATION(const void* /*unread1*/, const void* /*unread2*/,
-                                 const double inputs[QUENDO_PLATE_IN_COUNT], char* modelKey, const void* /*unread3*/,
-                                 const void* /*unread4*/, double results[QUENDO_PLATE_OUT_COUNT]) {
-    guardExport(
-        [&](CALL_STATE& call) {
-            const RatedModel rated = ratePlateModel(readInputs<PLATE_INPUTS>(inputs), readText(modelKey), call);
-            writeTextIfChanged(rated.key, modelKey);
-            writeRecord(rated.results, results);
-        },
-        failWithCode(results));
+void QUENDO_CALL GET_CALCULATION(const void* /*unread1*/, const void* /*unread2*/, const double* inputs, char* key,
+                                 const void* /*unread5*/, const void* /*unread6*/, double* results) {
+    const auto request = [&](CALL_STATE& call) {
+        const RatedModel rated = ratePlateModel(readInputs<PLATE_INPUTS>(inputs), readText(key), call);
+        writeTextIfChanged(rated.key, key);
+        writeRecord(rated.results, results);
+    };
+    guardExport(request, failWithCode(results));
 }
 
-void QUENDO_CALL GET_CALCULATION_2(const void* /*unread1*/, const void* /*unread2*/,
-                                   const double inputs[QUENDO_PLATE_IN_COUNT], QuendoString productCode,
-                                   const void* /*unread3*/, const void* /*unread4*/,
-                                   double results[QUENDO_PLATE_OUT_COUNT]) {
-    guardExport(
-        [&](CALL_STATE& call) {
-            writeRecord(rateProductCode(readInputs<PLATE_INPUTS>(inputs), readOleString(productCode), call), results);
-        },
-        failWithCode(results));
+void QUENDO_CALL GET_CALCULATION_2(const void* /*unread1*/, const void* /*unread2*/, const double* inputs,
+                                   QuendoString productCode, const void* /*unread5*/, const void* /*unread6*/,
+                                   double* results) {
+    const auto request = [&](CALL_STATE& call) {
+        writeRecord(rateProductCode(readInputs<PLATE_INPUTS>(inputs), readOleString(productCode), call), results);
+    };
+    guardExport(request, failWithCode(results));
 }

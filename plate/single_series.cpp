@@ -161,7 +161,8 @@ bool hasRunAway(const PLATE_RESULTS& results) {
 
 PLATE_RESULTS rate(const Request& request, CALL_STATE& call) {
     const auto refuse = [&call](ResultCode code) { return REPORT_ERROR<PLATE_RESULTS>(code, call); };
-    if (const ResultCode code = checkPlateFlows(request.inputs); code != CODE_OK) return refuse(code);
+    const ResultCode flowCode = checkFlows(request.inputs.hotFlow, request.inputs.coldFlow);
+    if (flowCode != CODE_OK) return refuse(flowCode);
     const std::optional<PLATE_INPUTS> wholePack = packBeside(request, 0);
     if (!isExchangerCountOffered(request) || !wholePack) return refuse(CODE_COMBINATION_NOT_AVAILABLE);
     if (hasClosedChannels(request)) return refuse(CODE_INTERNAL_ERROR);

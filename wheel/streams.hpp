@@ -59,12 +59,6 @@ constexpr Sides<Air> outletsOf(const WHEEL_RESULTS& results) {
             {results.supplyOutletTemperature, results.supplyOutletWaterContent}};
 }
 
-/// The refusal of a stream that does not flow, or CODE_OK.
-constexpr ResultCode checkMassFlows(const WHEEL_INPUTS& inputs) {
-    if (!(inputs.exhaustMassFlow > 0)) return CODE_HOT_FLOW_TOO_LOW;
-    return inputs.supplyMassFlow > 0 ? CODE_OK : CODE_COLD_FLOW_TOO_LOW;
-}
-
 /// Results that hold the inputs as they were used, and nothing else yet.
 constexpr WHEEL_RESULTS resultsEchoing(const WHEEL_INPUTS& inputs) {
     WHEEL_RESULTS results{

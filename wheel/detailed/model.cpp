@@ -104,7 +104,7 @@ WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs) {
         return {.resultCode = CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED};
     }
     const std::optional<Rotor> rotor = findOfferedRotor(inputs);
-    const ResultCode flowCode = checkMassFlows(inputs);
+    const ResultCode flowCode = checkFlows(inputs.exhaustMassFlow, inputs.supplyMassFlow);
     if (rotor && flowCode != CODE_OK) return {.resultCode = flowCode};
 
     auto [results, hasRunAway] = runWheel(inputs, rotor, storeInt16(inputs.rotorMaterialCode));

@@ -69,7 +69,7 @@ ResultCode checkCase(const WHEEL_INPUTS& inputs, const WHEEL_CASE_RECORD& record
         checkAir(inputs, record),
         isMatrixOffered(inputs) ? CODE_OK : CODE_WELL_HEIGHT_NOT_SUPPORTED,
         hasKnownFace(inputs) ? CODE_OK : CODE_WHEEL_NOT_OFFERED,
-        checkMassFlows(inputs),
+        checkFlows(inputs.exhaustMassFlow, inputs.supplyMassFlow),
         checkDrivingForces(inputs),
     };
     for (const ResultCode code : findingsByPrecedence) {
