@@ -55,13 +55,14 @@ struct StructureMass {
 };
 constexpr StructureMass structureMasses[] = {
     {CONSTRUCTION_INLINE_STANDARD, upTo(0.399_s), 1.5, 2.7_s},
-    {CONSTRUCTION_INLINE_STANDARD, from(0.4).upTo(1.1_s), 1.5, 6.5},
+    {CONSTRUCTION_INLINE_STANDARD, from(0.4_s).upTo(1.1_s), 1.5, 6.5},
     {CONSTRUCTION_INLINE_STANDARD, above(1.1_s).upTo(4), 5.5, 7.8_s},
     {CONSTRUCTION_INLINE_SPOKED, upTo(2), 17, 23},
     {CONSTRUCTION_INLINE_SPOKED, above(2), 18, 33},
 };
 
-/// 0 for a diameter that the table does not cover.
+/// 0 for a diameter that the table does not cover. Its limits are single-precision values, so that 0.399 m and 0.4 m
+/// themselves lie between two rows.
 Real structureMassOf(const WHEEL_CASE_RECORD& record) {
     const Real diameter = record.rotorDiameter;
     if (record.construction == CONSTRUCTION_INLINE_SMALL) {
