@@ -141,6 +141,13 @@ TEST(WheelRating, WritesAsMuchAsItsOutcomeAllows) {
         {"flow backwards", with(inlined, {{supplyFlow, -1}}), 1004, 51},
         {"standing rotor", wheelInputs(2, 0, 0), 51, 51},
         {"equally warm", wheelInputs(2, 0, 12, {{20, 0.005}, {20, 0.004}}), 51, 51},
+        {"hardly more than a hub: the rating pass never balances",
+         with(wheelInputs(1, 5, 12, {{29.5, 0.0256}, {27, 0.0204}}), {{diameter, 0.31},
+                                                                      {wellHeight, 0.0015},
+                                                                      {QUENDO_WHEEL_IN_DEPTH, 0.25},
+                                                                      {exhaustFlow, 0.22},
+                                                                      {supplyFlow, 0.22}}),
+         51, 51},
         {"inline, below the dew point", wheelInputs(2, 0, 12, {{18, 0.008}, {35, 0.03}}), 51, 51},
     };
     for (const auto& expected : cases) {

@@ -54,8 +54,8 @@ int CALC_CASE_RECOVERY_CLASS(const WHEEL_INPUTS& inputs, const Pass& pass) {
     return CALC_EFFICIENCY_CLASS(recoveryDutyOf(inputs, efficiency, losses, pass.transfer.power));
 }
 
-/// 0 unless the two flows are equal.
-int recoveryClassOf(const WHEEL_INPUTS& inputs, WHEEL_CASE_RECORD record, const Pass& mainPass) {
+/// 0 unless the two flows are equal; nothing if the pass at the rating conditions fails.
+std::optional<int> recoveryClassOf(const WHEEL_INPUTS& inputs, WHEEL_CASE_RECORD record, const Pass& mainPass) {
     auto& [exhaust, supply] = record.inlets;
     if (!agreeTo(3, exhaust.volumeFlow, supply.volumeFlow)) return 0;
     if (IS_RATING_CASE(record)) return CALC_CASE_RECOVERY_CLASS(inputs, mainPass);
@@ -63,7 +63,8 @@ int recoveryClassOf(const WHEEL_INPUTS& inputs, WHEEL_CASE_RECORD record, const 
     exhaust = {ratingTemperatures.exhaust, 0, exhaust.volumeFlow};
     supply = {ratingTemperatures.supply, 0, supply.volumeFlow};
     const std::optional<Pass> ratingPass = runPass(record);
-    return ratingPass && ratingPass->transfer.power != 0 ? CALC_CASE_RECOVERY_CLASS(inputs, *ratingPass) : 0;
+    if (!ratingPass) return {};
+    return ratingPass->transfer.power != 0 ? CALC_CASE_RECOVERY_CLASS(inputs, *ratingPass) : 0;
 }
 
 // ---- The results, rounded as they are printed
@@ -128,9 +129,11 @@ WHEEL_RESULTS runInlineModel(const WHEEL_INPUTS& inputs) {
 
     const std::optional<Pass> pass = runPass(record);
     if (!pass) return {.resultCode = CODE_INTERNAL_ERROR};
+    const std::optional<int> recoveryClass = recoveryClassOf(inputs, record, *pass);
+    if (!recoveryClass) return {.resultCode = CODE_INTERNAL_ERROR};
 
     WHEEL_RESULTS results = UNPACK_WHEEL_CASE(inputs, roundedResultsOf(*pass, inputs.airPressure));
-    results.recoveryClass = recoveryClassOf(inputs, record, *pass);
+    results.recoveryClass = *recoveryClass;
     if (hasOversaturatedOutlet(results, inputs.airPressure)) return {.resultCode = CODE_INTERNAL_ERROR};
     return results;
 }
