@@ -8,12 +8,16 @@
 namespace quendo {
 namespace {
 
+constexpr int longestModelKey = 15;  // the characters after it do not count
+
 Extended readColumns(std::string_view key, int start, int count) {
     const std::string_view columns = MID(key, start, count);
     return LEN(columns) == count ? VAL(columns) : 0;
 }
 
 }  // namespace
+
+std::string searchKeyOf(std::string_view key) { return UCASE(LEFT(TRIM(key), longestModelKey)); }
 
 bool IS_DOUBLE_MODEL_KEY(std::string_view key) {
     if (contains(key, "1201")) return true;  // the size code of a 1200 pack built from four small plates

@@ -1,14 +1,15 @@
 // Model keys: "K0600/2.7/E" is series K, plate size 600 mm, spacing 2.7 mm, variant E; "K21200/2.7/E" is a double pack.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "frame/real.hpp"
 
 namespace quendo {
 
-/// Records keep this many characters of a key.
-constexpr int longestModelKey = 15;
+/// The key by which a host's single-series model is looked up: without blanks around it, and in upper case.
+std::string searchKeyOf(std::string_view key);
 
 /// Whether the key, exactly as given, names the double (two-stage) series.
 bool IS_DOUBLE_MODEL_KEY(std::string_view key);

@@ -16,6 +16,10 @@ Real CALC_RELATIVE_HUMIDITY(Real temperature, Real waterContent, Real pressure) 
     return vapourPressure / shortFitSaturationPressure(temperature) * 100;
 }
 
+bool isOversaturated(Real temperature, Real waterContent, Real pressure) {
+    return FIX(CALC_RELATIVE_HUMIDITY(temperature, waterContent, pressure)) > 100;
+}
+
 Real FIND_DEW_POINT(Real relativeHumidity, Real saturationPressure, Real temperature) {
     constexpr int maxHalvings = 200;
     if (relativeHumidity < 0.01) return -273;

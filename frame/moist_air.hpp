@@ -26,6 +26,9 @@ Real CALC_HUMIDITY_RATIO(Real temperature, Real relativeHumidity, Real pressure)
 /// The relative humidity, above 100 for supersaturated air; `pressure` in Pa.
 Real CALC_RELATIVE_HUMIDITY(Real temperature, Real waterContent, Real pressure);
 
+/// Whether the relative humidity is 101 % or more, so that the air cannot leave an exchanger like that.
+bool isOversaturated(Real temperature, Real waterContent, Real pressure);
+
 /// Saturation pressure over water, bar.
 Real CALC_SATURATION_PRESSURE_BAR(Real temperature);
 

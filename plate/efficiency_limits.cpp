@@ -95,8 +95,9 @@ Performance limitCondensationGain(const RatedCase& rated, const Performance& per
     if (performance.efficiency.cold <= target) return performance;
 
     Performance limited = withSaturatedOutlet(rated, target);
-    if (plateSizeOf(rated.row) == 1000 && GET_SPACING_TEXT(rated.row.modelKey) == "3.3")
+    if (plateSizeOf(rated.row) == 1000 && GET_SPACING_TEXT(rated.row.modelKey) == "3.3") {
         limited.efficiency.cold -= 0.018;
+    }
     return limited;
 }
 

@@ -33,7 +33,7 @@ RatedModel rateSingleModel(const PLATE_INPUTS& inputs, std::string_view key, CAL
     if (const ResultCode code = checkInletAir(inputs); code != CODE_OK) {
         return {REPORT_ERROR<PLATE_RESULTS>(code, call), key};
     }
-    const std::optional<TECH_ROW> row = findSingleSeriesRow(UCASE(LEFT(TRIM(key), longestModelKey)));
+    const std::optional<TECH_ROW> row = findSingleSeriesRow(searchKeyOf(key));
     if (!row) return {REPORT_ERROR<PLATE_RESULTS>(CODE_EXCHANGER_NOT_FOUND, call), key};
 
     const PLATE_RESULTS results = withFrostLimit(rateSingleSeries(inputs, *row, key, call));

@@ -10,8 +10,9 @@ WetWall findWetWall(const WallIteration& iteration, const Films& films, Real vap
     constexpr Real psychrometricFactor = 1520;  // K per bar of vapour pressure
     const Real hotMean = films.meanTemperature.hot;
     // At a trickle of air each pass overshoots further than the last.
-    if (kelvinOf(GET_SMALLER(hotMean, films.meanTemperature.cold)) < 0)
+    if (kelvinOf(GET_SMALLER(hotMean, films.meanTemperature.cold)) < 0) {
         throw CalculationFailure{CODE_PLATE_NOT_CONVERGED};
+    }
     const Real airVapour = GET_SMALLER(iteration.saturationPressure(hotMean), vapourPressure);
 
     Films wet = films;

@@ -37,8 +37,9 @@ std::optional<PLATE_INPUTS> packBeside(const Request& request, Real damperHeight
     inputs.moduleCount = SPLIT_LENGTH_INTO_MODULES(length, request.row.minModuleLength, request.longestModule,
                                                    asksForEvenModuleCount(request.plateCase.damperCode))
                              .moduleCount;
-    if (!(stackPlates(request.row, BUILD_CASE_RECORD(request.row.modelKey, inputs)).platePairs >= 1))
+    if (!(stackPlates(request.row, BUILD_CASE_RECORD(request.row.modelKey, inputs)).platePairs >= 1)) {
         return std::nullopt;
+    }
     return inputs;
 }
 

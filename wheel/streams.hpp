@@ -94,11 +94,8 @@ constexpr void writeFlows(const Sides<StreamFlow>& flows, WHEEL_RESULTS& results
 
 /// Whether either stream would leave with a relative humidity of 101 % or more.
 inline bool hasOversaturatedOutlet(const WHEEL_RESULTS& results, Real airPressure) {
-    const auto isOversaturated = [&](const Air& air) {
-        return FIX(CALC_RELATIVE_HUMIDITY(air.temperature, air.waterContent, airPressure)) > 100;
-    };
-    const Sides<Air> outlets = outletsOf(results);
-    return isOversaturated(outlets.exhaust) || isOversaturated(outlets.supply);
+    return isOversaturated(results.exhaustOutletTemperature, results.exhaustOutletWaterContent, airPressure) ||
+           isOversaturated(results.supplyOutletTemperature, results.supplyOutletWaterContent, airPressure);
 }
 
 /// The duty by which a rating run is classed; `heatFlow` in kW. The fans move the host's own exhaust air.

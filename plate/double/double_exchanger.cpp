@@ -95,8 +95,8 @@ RecoveryDuty dutyOf(const Model& model, const Pass& balanced, const Stream& fanA
 
 /// The model lets only the hot air condense, so supply air that is cooled below its dew point has no sound result.
 bool hasSupersaturatedOutlet(const PLATE_RESULTS& results, Real pressure) {
-    return FIX(CALC_RELATIVE_HUMIDITY(results.hotOutletTemperature, results.hotOutletWaterContent, pressure)) > 100 ||
-           FIX(CALC_RELATIVE_HUMIDITY(results.coldOutletTemperature, results.coldOutletWaterContent, pressure)) > 100;
+    return isOversaturated(results.hotOutletTemperature, results.hotOutletWaterContent, pressure) ||
+           isOversaturated(results.coldOutletTemperature, results.coldOutletWaterContent, pressure);
 }
 
 /// Fills the results pass by pass: the figures of the earlier passes stay when a later one fails.

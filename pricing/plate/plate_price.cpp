@@ -68,7 +68,7 @@ PlateQuote priceCataloguePlate(const PRICE_INPUTS& inputs, std::string_view key,
         if (!FIND_DOUBLE_MODEL(key)) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
         return quoteDouble(inputs, key, Prices::given, call);
     }
-    const std::optional<TECH_ROW> row = findSingleSeriesRow(UCASE(LEFT(TRIM(key), longestModelKey)));
+    const std::optional<TECH_ROW> row = findSingleSeriesRow(searchKeyOf(key));
     const std::optional<PRICE_ROW_NUMBERS> priceRow = row ? FIND_PRICE_ROW(row->modelKey) : std::nullopt;
     if (!priceRow) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
 
