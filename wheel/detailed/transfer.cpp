@@ -1,6 +1,8 @@
 // The transfer of heat and water between the streams: the effectiveness–NTU iteration.
 #include "wheel/detailed/transfer.hpp"
 
+#include <bit>
+
 #include "wheel/detailed/conduction.hpp"
 #include "wheel/detailed/effectiveness.hpp"
 
@@ -78,7 +80,8 @@ std::optional<Transfer> iterateTransfer(const WHEEL_MODEL_STATE& state) {
     Sides<Air> means = state.inlets;
     means.supply.waterContent = meanOf(state.inlets.exhaust, state.inlets.supply).waterContent;
 
-    for (int pass = 0; pass < maxPasses; ++pass) {
+    Sides<Air> remembered = means;
+    for (int pass = 1; pass <= maxPasses; ++pass) {
         const Transfer transfer = transferOf(state, usualDrive, means);
         const Air previous = means.supply;
         means = {meanOf(state.inlets.exhaust, transfer.outlets.exhaust),
@@ -88,6 +91,10 @@ std::optional<Transfer> iterateTransfer(const WHEEL_MODEL_STATE& state) {
         const Real waterChange = ABS(means.supply.waterContent - previous.waterContent);
         if (temperatureChange <= 0.0001_s && waterChange <= 0.00001_s) return transfer;
         if (isNan(temperatureChange) || isNan(waterChange)) break;
+
+        // Flows that are far apart can make the means go round for ever; Brent's method sees that early.
+        if (elementsOf(means) == elementsOf(remembered)) break;
+        if (std::has_single_bit(static_cast<unsigned>(pass))) remembered = means;
     }
     return {};
 }

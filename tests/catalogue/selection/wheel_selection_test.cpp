@@ -232,6 +232,14 @@ TEST(WheelSelection, AWheelWithoutASoundPriceFailsButAWarningOfThePriceDoesNot) 
     }
 }
 
+TEST(WheelSelection, WheelsWhoseIterationGoesRoundFail) {
+    WheelSelection selection{"6", "2"};
+    selection.inputs[QUENDO_WHEEL_IN_SUPPLY_FLOW] = 1000;  // as if given in m³/h
+    const std::vector<Entry> entries = entriesOf(selection.run());
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back(), (Entry{"EQ.K/3600/2", "51"}));
+}
+
 TEST(WheelSelection, ARefusedRequestIsAnsweredWithItsCodeAlone) {
     WheelSelection selection;  // each fault outranks those before it
     selection.inputs[QUENDO_WHEEL_IN_SUPPLY_FLOW] = -1;
