@@ -55,6 +55,8 @@ TEST(WheelRating, MeetsAnIndependentCalculation) {
         {with(wheelInputs(6, 7, 0), {{wellHeight, 0.0025}}), 0, -2.0381, 12.1631, 6.1317, -53.291, 37509.3},
         {with(wheelInputs(3, 6, 0, summer), {{wellHeight, 0.0016}}), 0, 31.6244, 26.4312, 11.5449, -148.985, -19346.8},
         {with(wheelInputs(3, 9, 0, spring), {{wellHeight, 0.0022}}), 0, 11.4297, 17.6064, 5.1412, -61.659, 1373.5},
+        // The latent load is just twice the sensible one, where two fits meet.
+        {wheelInputs(3, 4, 0, {{21, 0.0038}, {34, 0.0142}}), 0, 31.1551, 23.8958, 5.7008, -96.878, -65762.0},
         {with(wheelInputs(0, 6, 12), {{wellHeight, 0.0015}}), 0, -5.8200, 15.8300, 3.9829, -143.000, 20270.0},
         {with(wheelInputs(2, 7, 20, spring), {{wellHeight, 0.0017}}), 0, 10.5900, 18.4100, 5.6408, -99.000, 4810.0},
     };

@@ -22,7 +22,7 @@ void applyRules(Correction& correction, std::span<const CorrectionRule> rules, i
     Efficiencies& efficiencies = correction.efficiencies;
     for (const CorrectionRule& rule : rules) {
         if (rule.wellHeights.contains(wellHeight) && rule.velocity.contains(velocity) &&
-            rule.waterDifference.contains(correction.state.waterDifference) &&
+            rule.waterDifference.contains(Real(correction.state.waterDifference)) &&
             rule.waterEfficiency.contains(efficiencies.waterContent)) {
             subtractPoints(efficiencies.temperature, polynomial(velocity, rule.temperaturePoints));
             subtractPoints(efficiencies.waterContent, polynomial(velocity, rule.waterPoints));

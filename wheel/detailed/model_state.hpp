@@ -26,10 +26,11 @@ struct WHEEL_MODEL_STATE {
     const WHEEL_INPUTS& inputs;
     const Rotor& rotor;
     Sides<Air> inlets;
-    Sides<Real> massFlows;       // kg/s
-    Real flowRatio;              // exhaust over supply
-    Real temperatureDifference;  // K, exhaust less supply
-    Real waterDifference;        // kg/kg, likewise
+    Sides<Real> massFlows;  // kg/s
+    Real flowRatio;         // exhaust over supply
+    // Exhaust less supply. Formulas take these unrounded; a comparison with a limit takes them as a Real.
+    Extended temperatureDifference;  // K
+    Extended waterDifference;        // kg/kg
     MeanAir meanInlet;
     Real supplyChannelVelocity;  // m/s
     Real meanChannelVelocity;    // m/s

@@ -142,11 +142,12 @@ bool settlePlain(const WHEEL_MODEL_STATE& state, Real exhaustLimit, Settlement& 
 bool settleHybrid(const WHEEL_MODEL_STATE& state, Real exhaustLimit, Settlement& settlement) {
     Outlets& outlets = settlement.outlets;
     const Real condensed = outlets.exhaust.waterContent - exhaustLimit;
-    outlets = condense(state, outlets, exhaustLimit, state.waterDifference <= wetMatrixDifference ? 0.5 : 0.85);
+    const Real waterDifference = state.waterDifference;
+    outlets = condense(state, outlets, exhaustLimit, waterDifference <= wetMatrixDifference ? 0.5 : 0.85);
 
     const Real residual =
         residualOf(balanceOf(state, perKilogram), enthalpiesOf(outlets.exhaust, outlets.supply), 2500000 * condensed);
-    const bool isWet = state.waterDifference >= wetMatrixDifference;
+    const bool isWet = waterDifference >= wetMatrixDifference;
     return marchCondensation(state, isWet ? wetMarch : dampMarch, balanceByFlowsOf(state, 4), residual, settlement);
 }
 
@@ -160,7 +161,7 @@ bool isCloseEnough(const WHEEL_MODEL_STATE& state, const Settlement& settlement)
     const Real ratio = ROUND(balanceOf(state, state.massFlows).inflow / outflow, 5);
 
     const bool isWarm = settlement.meanTemperature > coldAirLimit;
-    const bool isHardWinter = exhaustFlow > supplyFlow && state.temperatureDifference >= 35;
+    const bool isHardWinter = exhaustFlow > supplyFlow && Real(state.temperatureDifference) >= 35;
     const Real supplyTemperature = state.inlets.supply.temperature;
     const struct {
         bool applies;
