@@ -10,7 +10,7 @@ using StatusText = std::array<char, 96>;
 
 struct CALL_STATE {
     bool gSize1200 = false;                    // a double-series exchanger of plate size 1200 is being rated or priced
-    bool gMaterial9AsMaterial6 = false;        // the hybrid wheel material is being priced as material 6
+    bool gMaterial9AsMaterial6 = false;        // the hybrid wheel material is being rated or priced as material 6
     StatusText statusText{"Calculation OK!"};  // never reaches the host; it tells a debugger why a request ended
 };
 

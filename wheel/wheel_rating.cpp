@@ -21,7 +21,7 @@ WheelRating rateByDetailedModel(WHEEL_INPUTS inputs, CALL_STATE& call) {
     inputs.supplyInletWaterContent = ROUND(inputs.supplyInletWaterContent, 6);
     inputs.exhaustInletWaterContent = ROUND(inputs.exhaustInletWaterContent, 6);
 
-    const WHEEL_RESULTS results = wheel::detailed::RUN_WHEEL_MODEL(inputs);
+    const WHEEL_RESULTS results = wheel::detailed::RUN_WHEEL_MODEL(inputs, call);
     const ResultCode code = storeInt16(results.resultCode);
     if (isOneOf(code, CODE_INTERNAL_ERROR, CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED)) return refusal(code, codeAlone, call);
     if (isOneOf(code, CODE_HOT_FLOW_TOO_LOW, CODE_COLD_FLOW_TOO_LOW)) return refusal(code, codeAndZeros, call);

@@ -190,7 +190,7 @@ void correctSieve(Correction& correction) {
 
 }  // namespace
 
-Outlets correctOutlets(const WHEEL_MODEL_STATE& state, const Settlement& settlement) {
+Outlets correctOutlets(const WHEEL_MODEL_STATE& state, const Settlement& settlement, const CALL_STATE& call) {
     const Outlets& settled = settlement.outlets;
     const bool isCold = settlement.meanTemperature <= coldAirLimit;
     Correction correction = {.state = state,
@@ -205,7 +205,7 @@ Outlets correctOutlets(const WHEEL_MODEL_STATE& state, const Settlement& settlem
         if (group == MaterialGroup::hybrid && state.rotor.wellHeight != 1400) correctHybrid(correction);
         if (group == MaterialGroup::sorption) correctSorption(correction);
     }
-    if (state.inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE) correctSieve(correction);
+    if (call.gMaterial9AsMaterial6) correctSieve(correction);
     return correction.outlets;
 }
 

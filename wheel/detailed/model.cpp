@@ -26,9 +26,10 @@ struct Run {
     bool hasRunAway;
 };
 
-Run runWheel(const WHEEL_INPUTS& inputs, const std::optional<Rotor>& rotor, WHEEL_MATERIAL_CODE lossMaterial) {
+Run runWheel(const WHEEL_INPUTS& inputs, const std::optional<Rotor>& rotor, WHEEL_MATERIAL_CODE lossMaterial,
+             const CALL_STATE& call) {
     if (!rotor) return {{.resultCode = CODE_WHEEL_NOT_OFFERED}};
-    const std::optional<Performance> performance = CALC_WHEEL_PERFORMANCE(inputs, *rotor);
+    const std::optional<Performance> performance = CALC_WHEEL_PERFORMANCE(inputs, *rotor, call);
     if (!performance) return {{.resultCode = CODE_INTERNAL_ERROR}};
     const Sides<StreamFlow> flows = CALC_WHEEL_PRESSURE_DROP(inputs, *rotor, lossMaterial, performance->outlets);
     return {resultsOf(inputs, *rotor, *performance, flows), performance->hasRunAway};
@@ -47,19 +48,31 @@ WHEEL_INPUTS BUILD_RATING_INPUTS(WHEEL_INPUTS inputs) {
 }
 
 /// The hybrid with molecular sieve is classed with the pressure losses of the ordinary hybrid.
-WHEEL_RESULTS RUN_RATING_VARIANT(const WHEEL_INPUTS& inputs, const std::optional<Rotor>& rotor) {
-    const bool isSieve = inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
-    const WHEEL_MATERIAL_CODE lossMaterial = isSieve ? MATERIAL_HYBRID_K : storeInt16(inputs.rotorMaterialCode);
-    return runWheel(BUILD_RATING_INPUTS(inputs), rotor, lossMaterial).results;
+WHEEL_RESULTS RUN_RATING_VARIANT(const WHEEL_INPUTS& inputs, const std::optional<Rotor>& rotor,
+                                 const CALL_STATE& call) {
+    const WHEEL_MATERIAL_CODE lossMaterial =
+        call.gMaterial9AsMaterial6 ? MATERIAL_HYBRID_K : storeInt16(inputs.rotorMaterialCode);
+    return runWheel(BUILD_RATING_INPUTS(inputs), rotor, lossMaterial, call).results;
 }
 
-void addRatingFigures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& rating, WHEEL_RESULTS& results) {
+struct RatingFigure {
+    Real recoveryClass;
+    Real netEfficiency;  // %
+};
+
+RatingFigure CALC_RATING_FIGURE(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& rating) {
     const Sides<Real> losses = {ABS(inputs.exhaustInletPressure - rating.exhaustOutletPressure),
                                 ABS(inputs.supplyInletPressure - rating.supplyOutletPressure)};
     const RecoveryDuty duty =
         recoveryDutyOf(inputs, rating.exhaustTemperatureEfficiency, losses, rating.totalPower / 1000);
-    results.recoveryClass = CALC_EFFICIENCY_CLASS(duty);
-    results.ratingNetEfficiency = CALC_NET_EFFICIENCY(duty);
+    return {CALC_EFFICIENCY_CLASS(duty), CALC_NET_EFFICIENCY(duty)};
+}
+
+/// A rating run without a result leaves the whole request without one.
+void addRatingFigures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& rating, WHEEL_RESULTS& results) {
+    const RatingFigure figure = CALC_RATING_FIGURE(inputs, rating);
+    results.recoveryClass = figure.recoveryClass;
+    results.ratingNetEfficiency = figure.netEfficiency;
     results.ratingSupplyTemperatureEfficiency = rating.supplyTemperatureEfficiency;
     if (rating.resultCode == CODE_INTERNAL_ERROR) results.resultCode = CODE_INTERNAL_ERROR;
 }
@@ -98,22 +111,23 @@ void addEnthalpyEfficiencies(const WHEEL_INPUTS& inputs, WHEEL_RESULTS& results)
 
 }  // namespace
 
-WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs) {
-    const bool isSieve = inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
-    if (isSieve && inputs.wheelConstructionCode == CONSTRUCTION_SPOKED) {
+WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
+    call.gMaterial9AsMaterial6 = inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
+    if (call.gMaterial9AsMaterial6 && inputs.wheelConstructionCode == CONSTRUCTION_SPOKED) {
         return {.resultCode = CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED};
     }
     const std::optional<Rotor> rotor = findOfferedRotor(inputs);
     const ResultCode flowCode = checkFlows(inputs.exhaustMassFlow, inputs.supplyMassFlow);
     if (rotor && flowCode != CODE_OK) return {.resultCode = flowCode};
 
-    auto [results, hasRunAway] = runWheel(inputs, rotor, storeInt16(inputs.rotorMaterialCode));
+    auto [results, hasRunAway] = runWheel(inputs, rotor, storeInt16(inputs.rotorMaterialCode), call);
     if (hasRunAway || hasOversaturatedOutlet(results, inputs.airPressure)) return {.resultCode = CODE_INTERNAL_ERROR};
 
-    addRatingFigures(inputs, RUN_RATING_VARIANT(inputs, rotor), results);
+    addRatingFigures(inputs, RUN_RATING_VARIANT(inputs, rotor, call), results);
     addEnthalpyEfficiencies(inputs, results);
     results.resultCode = CHECK_WHEEL_RESULT(inputs, results);
-    if (isSieve) results.inputsEcho.rotorMaterialCode = MATERIAL_HYBRID_SIEVE;  // even where nothing else is echoed
+    // The sieve is echoed even where nothing else is.
+    if (call.gMaterial9AsMaterial6) results.inputsEcho.rotorMaterialCode = MATERIAL_HYBRID_SIEVE;
     return results;
 }
 

@@ -1,11 +1,13 @@
 // The detailed wheel model, for the constructions 3, 5 and 6.
 #pragma once
 
+#include "frame/call_state.hpp"
 #include "wheel/wheel_records.hpp"
 
 namespace quendo::wheel::detailed {
 
 /// Rates the wheel at the host's operating point and at the rating point. Elements 44 to 47 stay 0.
-WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs);
+/// Sets `gMaterial9AsMaterial6`.
+WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call);
 
 }  // namespace quendo::wheel::detailed

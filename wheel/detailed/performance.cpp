@@ -39,14 +39,15 @@ bool exceedsOne(const Efficiencies& efficiencies) {
 
 }  // namespace
 
-std::optional<Performance> CALC_WHEEL_PERFORMANCE(const WHEEL_INPUTS& inputs, const Rotor& rotor) {
+std::optional<Performance> CALC_WHEEL_PERFORMANCE(const WHEEL_INPUTS& inputs, const Rotor& rotor,
+                                                  const CALL_STATE& call) {
     const WHEEL_MODEL_STATE state = setUpModel(inputs, rotor);
     const std::optional<Transfer> transfer = iterateTransfer(state);
     if (!transfer) return {};
     const std::optional<Settlement> settlement = settleOutlets(state, *transfer);
     if (!settlement) return {};
 
-    Outlets outlets = correctOutlets(state, *settlement);
+    Outlets outlets = correctOutlets(state, *settlement, call);
     const Air cooledExhaust = {outlets.exhaust.temperature, state.inlets.exhaust.waterContent};
     outlets.condensate += drainExcess(outlets.exhaust, limitWaterContentOf(state, cooledExhaust));
     Sides<Efficiencies> efficiencies = {exhaustEfficienciesOf(state, outlets.exhaust),

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "frame/call_state.hpp"
 #include "wheel/detailed/model_state.hpp"
 
 namespace quendo::wheel::detailed {
@@ -16,6 +17,7 @@ struct Performance {
 };
 
 /// Nothing if an iteration does not settle.
-std::optional<Performance> CALC_WHEEL_PERFORMANCE(const WHEEL_INPUTS& inputs, const Rotor& rotor);
+std::optional<Performance> CALC_WHEEL_PERFORMANCE(const WHEEL_INPUTS& inputs, const Rotor& rotor,
+                                                  const CALL_STATE& call);
 
 }  // namespace quendo::wheel::detailed
