@@ -72,6 +72,31 @@ TEST(WheelRating, MeetsAnIndependentCalculation) {
     }
 }
 
+TEST(WheelRating, DetailedFiguresMeetAnIndependentCalculation) {
+    const WheelInputs spoked = with(wheelInputs(6, 6, 0), {{blockedFace, 5}});
+    const WheelInputs blocked = with(inSummer(3, 9, 0), {{blockedFace, 4}, {blockedPercent, 10}});
+    const WheelInputs small = with(wheelInputs(5, 5, 0), {{diameter, 0.45}, {exhaustFlow, 0.25}, {supplyFlow, 0.25}});
+    const struct {
+        WheelInputs inputs;
+        double dewPoint, gramsPerSecond, standardPressure, netEfficiency, exhaustEnthalpy, supplyEnthalpy;
+    } cases[] = {
+        {wheelInputs(3, 0, 0), -5.2269, 8.25683, -82.106, 78.9511, 0.76149, 0.65274},
+        {spoked, 0.8798, 2.06121, -90.726, 75.9226, 0.72679, 0.72635},
+        {blocked, 17.1951, 0, -104.685, 74.1613, 0.64716, 0.58510},
+        {small, -4.3518, 0, -123.199, 74.7571, 0.76606, 0.76623},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(&expected - cases);
+        const WheelResults results = rateWheel(expected.inputs);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_DEW_POINT], expected.dewPoint, 5e-5);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_CONDENSATE_FLOW] * 1000, expected.gramsPerSecond, 5e-6);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_PRESSURE_STANDARD], expected.standardPressure, 5e-4);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_RATING_NET_EFFICIENCY], expected.netEfficiency, 5e-5);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_ENTHALPY_EFFICIENCY], expected.exhaustEnthalpy, 5e-6);
+        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_ENTHALPY_EFFICIENCY], expected.supplyEnthalpy, 5e-6);
+    }
+}
+
 TEST(WheelRating, InlineFiguresMeetAnIndependentCalculation) {
     const auto wheel = [](const WheelInputs& inputs, double metres, double height, double exhaust, double supply) {
         return with(inputs, {{diameter, metres}, {wellHeight, height}, {exhaustFlow, exhaust}, {supplyFlow, supply}});
@@ -131,6 +156,10 @@ TEST(WheelRating, WritesAsMuchAsItsOutcomeAllows) {
         {"a balance that never closes", with(wheelInputs(3, 5, 0), {{supplyFlow, 1.5}}), 51, 1},
         {"nor under a warning", with(wheelInputs(3, 5, 0), {{supplyFlow, 1.5}, {exhaustPressure, 400}}), 51, 1},
         {"nor in a wheel not offered", with(wheelInputs(5, 5, 0), {{supplyFlow, 1.5}}), 1307, 55},
+        {"a trickle that only the rating run cannot balance",
+         with(wheelInputs(3, 6, 0, {{21, 0.001}, {22, 0.001}}),
+              {{wellHeight, 0.0014}, {exhaustFlow, 0.0004}, {supplyFlow, 0.0004}}),
+         51, 1},
         {"a figure not finite", with(detailed, {{exhaustPressure, INFINITY}}), 51, 55},
 
         {"too large before all else", with(wheelInputs(1, 0, 12), {{diameter, 3.8001}, {exhaustWater, 1}}), 1307, 51},
