@@ -14,6 +14,11 @@
 namespace quendo {
 namespace {
 
+struct Row {
+    int id;
+    std::string_view text;
+};
+
 /// The fields of a row, handed out from left to right.
 class Fields {
 public:
@@ -28,9 +33,9 @@ private:
     std::size_t next_ = 0;
 };
 
-TECH_ROW readTechnicalRow(std::string_view text) {
-    Fields fields(text);
-    TECH_ROW row;
+TECH_ROW readTechnicalRow(const Row& stored) {
+    Fields fields(stored.text);
+    TECH_ROW row{.id = stored.id};
     row.modelKey = TRIM(fields.text());
     row.channelType = storeInt16(fields.number());
     row.finFlag = storeInt16(fields.number());
@@ -66,14 +71,13 @@ inline bool hasKey(std::string_view row, std::string_view key) {
     return std::memcmp(row.data(), key.data(), seriesAndSize) == 0 && RTRIM(EXTRACT(row, ",")) == key;
 }
 
-std::optional<std::string_view> findRow(std::string_view key, int firstId, int lastId,
-                                        platform::ResourceBuffer& buffer) {
+std::optional<Row> findRow(std::string_view key, int firstId, int lastId, platform::ResourceBuffer& buffer) {
     key = TRIM(key);
-    std::optional<std::string_view> found;
+    std::optional<Row> found;
     for (int id = firstId; id <= lastId && !found; ++id) {
-        const std::string_view row = LTRIM(LOAD_MODEL_ROW(id, buffer));
-        if (hasKey(row, ROW_END_MARKER)) break;
-        if (hasKey(row, key)) found = row;
+        const std::string_view text = LTRIM(LOAD_MODEL_ROW(id, buffer));
+        if (hasKey(text, ROW_END_MARKER)) break;
+        if (hasKey(text, key)) found = {id, text};
     }
     restoreNumericEnvironment();
     return found;
@@ -90,7 +94,7 @@ std::optional<TECH_ROW> technicalRowAt(int id) {
     const std::string_view row = LTRIM(LOAD_MODEL_ROW(id, buffer));
     restoreNumericEnvironment();
     if (row.empty() || hasKey(row, ROW_END_MARKER)) return std::nullopt;
-    return readTechnicalRow(row);
+    return readTechnicalRow({id, row});
 }
 
 std::optional<TECH_ROW> findSingleSeriesRow(std::string_view key) {
@@ -105,11 +109,14 @@ bool hasDoubleSeriesRow(std::string_view key) {
     return findRow(key, firstDoubleSeriesRowId, lastTechnicalRowId, buffer).has_value();
 }
 
-std::optional<PRICE_ROW_NUMBERS> FIND_PRICE_ROW(std::string_view key) {
+std::optional<PRICE_ROW_NUMBERS> FIND_PRICE_ROW(const TECH_ROW& model) {
+    // The two tables usually list their models in the same order.
+    const int usualId = firstPriceRowId + (model.id - firstTechnicalRowId);
     platform::ResourceBuffer buffer;
-    const auto row = findRow(key, firstPriceRowId, lastPriceRowId, buffer);
+    std::optional<Row> row = findRow(model.modelKey, usualId, usualId, buffer);
+    if (!row) row = findRow(model.modelKey, firstPriceRowId, lastPriceRowId, buffer);
     if (!row) return std::nullopt;
-    return readPriceRow(*row);
+    return readPriceRow(row->text);
 }
 
 Real longestModuleOf(const TECH_ROW& row, std::string_view key, Real moduleLimitFlag) {

@@ -20,6 +20,7 @@ constexpr std::string_view ROW_END_MARKER = "ENDDATA";
 
 struct TECH_ROW {
     std::string modelKey;
+    int id = 0;               // of its string
     int channelType = 0;      // 1 ribbed, 2 counter-flow, 5 embossed
     int finFlag = 0;          // above 0: the ribs count as fins
     Real plateConductivity;   // W/(m K)
@@ -66,7 +67,8 @@ std::optional<TECH_ROW> technicalRowAt(int id);
 
 std::optional<TECH_ROW> findSingleSeriesRow(std::string_view key);
 bool hasDoubleSeriesRow(std::string_view key);
-std::optional<PRICE_ROW_NUMBERS> FIND_PRICE_ROW(std::string_view key);
+
+std::optional<PRICE_ROW_NUMBERS> FIND_PRICE_ROW(const TECH_ROW& model);
 
 /// The longest module of a model, mm: the row's, or 800 where `moduleLimitFlag` is 1 and applies to the key.
 Real longestModuleOf(const TECH_ROW& row, std::string_view key, Real moduleLimitFlag);

@@ -51,7 +51,7 @@ PlateQuote PRICE_PLATE_CANDIDATE(const TECH_ROW& row, const PLATE_RESULTS& ratin
     }
     const std::string_view key = row.modelKey;
     const std::optional<PRICE_ROW_NUMBERS> priceRow =
-        IS_DOUBLE_MODEL_KEY(key) ? PRICE_ROW_NUMBERS{} : FIND_PRICE_ROW(key);  // the double series reads none
+        IS_DOUBLE_MODEL_KEY(key) ? PRICE_ROW_NUMBERS{} : FIND_PRICE_ROW(row);  // the double series reads none
     if (!priceRow) return {REPORT_ERROR<PRICE_RESULTS>(CODE_EXCHANGER_NOT_FOUND, call)};
 
     const TECH_DATA techData = BUILD_TECH_DATA(row, longestModuleOf(row, key, request.inputs.moduleLimitFlag));

@@ -16,23 +16,23 @@ constexpr int catalogueWellHeights[] = {lowestWellHeight, 16, 18, 20, 22, 25};  
 
 struct RotorMaterial {
     WHEEL_MATERIAL_CODE code;
-    std::string_view letters;
     int speed;  // rpm
+    std::string_view letters;
 };
 constexpr RotorMaterial rotorMaterials[] = {
-    {MATERIAL_PLAIN_A, "A", 12},             //
-    {MATERIAL_PLAIN_E, "E", 12},             //
-    {MATERIAL_SORPTION_H, "H", 17},          //
-    {MATERIAL_SORPTION_S, "S", 17},          //
-    {MATERIAL_HYBRID_K, "K", 12},            //
-    {MATERIAL_SORPTION_MS, "MS", 25},        //
-    {MATERIAL_SORPTION_MS_PLUS, "MS+", 17},  //
-    {MATERIAL_HYBRID_SIEVE, "L", 12},
+    {MATERIAL_PLAIN_A, 12, "A"},             //
+    {MATERIAL_PLAIN_E, 12, "E"},             //
+    {MATERIAL_SORPTION_H, 17, "H"},          //
+    {MATERIAL_SORPTION_S, 17, "S"},          //
+    {MATERIAL_HYBRID_K, 12, "K"},            //
+    {MATERIAL_SORPTION_MS, 25, "MS"},        //
+    {MATERIAL_SORPTION_MS_PLUS, 17, "MS+"},  //
+    {MATERIAL_HYBRID_SIEVE, 12, "L"},
 };
 
 RotorMaterial rotorMaterialOf(WHEEL_MATERIAL_CODE code) {
     const RotorMaterial* material = findRowBy(rotorMaterials, &RotorMaterial::code, code);
-    return material ? *material : RotorMaterial{code, "", 12};
+    return material ? *material : RotorMaterial{code, 12, ""};
 }
 
 std::string_view GET_ROTOR_MATERIAL_LETTERS(WHEEL_MATERIAL_CODE code) { return rotorMaterialOf(code).letters; }

@@ -69,7 +69,7 @@ PlateQuote priceCataloguePlate(const PRICE_INPUTS& inputs, std::string_view key,
         return quoteDouble(inputs, key, Prices::given, call);
     }
     const std::optional<TECH_ROW> row = findSingleSeriesRow(searchKeyOf(key));
-    const std::optional<PRICE_ROW_NUMBERS> priceRow = row ? FIND_PRICE_ROW(row->modelKey) : std::nullopt;
+    const std::optional<PRICE_ROW_NUMBERS> priceRow = row ? FIND_PRICE_ROW(*row) : std::nullopt;
     if (!priceRow) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
 
     const TECH_DATA techData = BUILD_TECH_DATA(*row, longestModuleOf(*row, key, inputs.moduleLimitFlag));

@@ -60,7 +60,8 @@ TEST(ModelRows, FieldsLandInTheirPlaces) {
     };
     for (const auto& [number, expected] : numbers) EXPECT_EQ(number, expected);
 
-    const PRICE_ROW_NUMBERS prices = FIND_PRICE_ROW("K0200/1.6/A").value();
+    // It is found wherever it stands in its table.
+    const PRICE_ROW_NUMBERS prices = FIND_PRICE_ROW({.modelKey = "K0200/1.6/A", .id = row.id}).value();
     EXPECT_EQ(prices.first.length, 100);
     EXPECT_EQ(prices.first.priceB, 61.9);
     EXPECT_EQ(prices.second.length, 300);
@@ -69,7 +70,7 @@ TEST(ModelRows, FieldsLandInTheirPlaces) {
 
 TEST(ModelRows, OnlyAWholeKeyOfTheRightSeriesIsFound) {
     for (const char* key : {"", "ENDDATA", "K0200/1.6", "k0200/1.6/a", "K0200/1.6/A,  5", "K0650/2.7/E"}) {
-        EXPECT_FALSE(findSingleSeriesRow(key) || hasDoubleSeriesRow(key) || FIND_PRICE_ROW(key)) << key;
+        EXPECT_FALSE(findSingleSeriesRow(key) || hasDoubleSeriesRow(key) || FIND_PRICE_ROW({key})) << key;
     }
     EXPECT_FALSE(findSingleSeriesRow("K20500/1.9/E"));
     EXPECT_FALSE(hasDoubleSeriesRow("Y0850/7.5/E"));
@@ -87,7 +88,7 @@ TEST(ModelRows, TheModuleLimitShortensFiveModels) {
 TEST(ModelRows, EverySingleSeriesModelCanBePriced) {
     for (int id = firstTechnicalRowId; id < firstDoubleSeriesRowId; ++id) {
         const TECH_ROW row = technicalRowAt(id).value();
-        const std::optional<PRICE_ROW_NUMBERS> prices = FIND_PRICE_ROW(row.modelKey);
+        const std::optional<PRICE_ROW_NUMBERS> prices = FIND_PRICE_ROW(row);
         ASSERT_TRUE(prices) << row.modelKey;
         EXPECT_LT(prices->first.length, prices->second.length) << row.modelKey;
         EXPECT_LT(prices->first.priceA, prices->second.priceA) << row.modelKey;
