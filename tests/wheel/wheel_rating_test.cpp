@@ -129,6 +129,91 @@ TEST(WheelRating, InlineFiguresMeetAnIndependentCalculation) {
     }
 }
 
+/// What an answer of the inline model must obey when it comes under code 0: outlets between the inlets, no water
+/// made or moved uphill, and positive losses, velocities and weight.
+void expectSoundInlineAnswer(const WheelInputs& in, const WheelResults& out) {
+    const auto isBetween = [](double value, double one, double other, double tolerance) {
+        return value >= std::min(one, other) - tolerance && value <= std::max(one, other) + tolerance;
+    };
+    constexpr double printedKelvin = 0.005;  // the outlets are given to 0.01 K
+    constexpr double retakenWater = 1e-7;    // kg/kg: the model takes the inlets' water up again from their humidity
+    const double exhaustIn = in[exhaustTemperature], supplyIn = in[supplyTemperature];
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], exhaustIn, supplyIn, printedKelvin));
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], exhaustIn, supplyIn, printedKelvin));
+
+    const double exhaustWaterIn = in[exhaustWater], supplyWaterIn = in[supplyWater];
+    const double exhaustWaterOut = out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT];
+    const double supplyWaterOut = out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT];
+    EXPECT_TRUE(isBetween(supplyWaterOut, exhaustWaterIn, supplyWaterIn, retakenWater));
+    EXPECT_GE(exhaustWaterOut, 0);
+    const double downhill = exhaustWaterIn >= supplyWaterIn ? 1 : -1;
+    EXPECT_GE(downhill * (exhaustWaterIn - exhaustWaterOut), -retakenWater);
+    EXPECT_GE(downhill * (supplyWaterOut - supplyWaterIn), -retakenWater);
+    // The model's streams are the given ones at standard density, 1 % lighter.
+    const double waterLost = in[exhaustFlow] * (exhaustWaterIn - exhaustWaterOut);
+    const double waterGained = in[supplyFlow] * (supplyWaterOut - supplyWaterIn);
+    EXPECT_NEAR(waterLost - waterGained, out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 0.01 * std::abs(waterLost) + 1e-7);
+
+    for (const int efficiency :
+         {QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY,
+          QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY}) {
+        EXPECT_TRUE(isBetween(out[efficiency], 0, 1, 0)) << efficiency;
+    }
+    for (const int positive :
+         {QUENDO_WHEEL_OUT_WEIGHT, QUENDO_WHEEL_OUT_EXHAUST_CHANNEL_VELOCITY, QUENDO_WHEEL_OUT_SUPPLY_CHANNEL_VELOCITY,
+          QUENDO_WHEEL_OUT_EXHAUST_FACE_VELOCITY, QUENDO_WHEEL_OUT_SUPPLY_FACE_VELOCITY}) {
+        EXPECT_GT(out[positive], 0) << positive;
+    }
+    for (const int outlet : {QUENDO_WHEEL_OUT_EXHAUST_PRESSURE, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE,
+                             QUENDO_WHEEL_OUT_EXHAUST_PRESSURE_STANDARD, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE_STANDARD}) {
+        EXPECT_LT(out[outlet], 0) << "no loss at " << outlet;
+    }
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](double figure) { return std::isfinite(figure); }));
+}
+
+TEST(WheelRating, InlineAnswersKeepToPhysicsOrAreRefused) {
+    const auto wheel = [](int construction, int material, double metres, double rpm, double height,
+                          const Season& season, double exhaust, double supply) {
+        return with(wheelInputs(construction, material, rpm, season),
+                    {{diameter, metres}, {wellHeight, height}, {exhaustFlow, exhaust}, {supplyFlow, supply}});
+    };
+    constexpr Season frost = {{25, 0.012}, {-20, 0.0005}};
+    constexpr Season drySpring = {{22, 0}, {-10, 0}};
+    constexpr Season humidSummer = {{25, 0.010}, {32, 0.021}};
+    const struct {
+        const char* what;
+        WheelInputs inputs;
+        int code;
+    } cases[] = {
+        // More exhaust air condenses than the supply air can take up.
+        {"twice the exhaust flow on a sorption matrix", wheel(1, 7, 1.8, 12, 0.002, frost, 4, 2), QUENDO_OK},
+        {"the same with a standard rotor", wheel(0, 5, 1.8, 12, 0.002, frost, 4, 2), QUENDO_OK},
+        {"the same with a small rotor", wheel(2, 8, 1.8, 17, 0.002, frost, 4, 2), QUENDO_OK},
+        {"three times the supply flow", wheel(0, 5, 2.5, 17, 0.002, {{22, 0.007}, {-28, 0.0003}}, 2, 6), QUENDO_OK},
+        // Warming condensing air until the heat flows agree would take the supply air above the exhaust inlet.
+        {"far more exhaust air on plain foil", wheel(0, 1, 3.5, 7.6, 0.0015, {{24.7, 0.0083}, {-13, 0.0007}}, 8.7, 3.2),
+         QUENDO_NO_SOUND_RESULT},
+        // A calibration deducts more than a wheel that hardly turns exchanges.
+        {"a wheel that hardly turns",
+         with(wheel(0, 6, 0.95, 0.96, 0.0015, {{21.5, 0.0076}, {-20.8, 0.00047}}, 0.94, 0.94),
+              {{QUENDO_WHEEL_IN_DEPTH, 0.1}}),
+         QUENDO_OK},
+        // Hub, rim and bars leave no face to the air.
+        {"a 100 mm rotor with bars", wheel(0, 0, 0.1, 12, 0.002, drySpring, 0.05, 0.05), QUENDO_WHEEL_NOT_OFFERED},
+        {"a spoked rotor smaller than its hub and rim", wheel(1, 0, 0.3, 12, 0.002, winter, 0.05, 0.05),
+         QUENDO_WHEEL_NOT_OFFERED},
+        {"a spoked rotor of 340 mm", wheel(1, 0, 0.34, 12, 0.002, winter, 0.1, 0.1), QUENDO_WHEEL_NOT_OFFERED},
+        {"a 180 mm rotor, fast air but a face left", wheel(0, 0, 0.18, 12, 0.002, drySpring, 0.05, 0.05), QUENDO_OK},
+        {"humid summer on a small rotor", wheel(2, 7, 0.5, 20, 0.0017, humidSummer, 0.4, 0.4), QUENDO_OK},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        const WheelResults results = rateWheel(expected.inputs);
+        EXPECT_EQ(results[QUENDO_RESULT_CODE], expected.code);
+        if (results[QUENDO_RESULT_CODE] == QUENDO_OK) expectSoundInlineAnswer(expected.inputs, results);
+    }
+}
+
 TEST(WheelRating, WritesAsMuchAsItsOutcomeAllows) {
     const WheelInputs detailed = wheelInputs(3, 0, 0);
     const WheelInputs inlined = wheelInputs(2, 0, 12);
@@ -172,13 +257,13 @@ TEST(WheelRating, WritesAsMuchAsItsOutcomeAllows) {
         {"flow backwards", with(inlined, {{supplyFlow, -1}}), 1004, 51},
         {"standing rotor", wheelInputs(2, 0, 0), 51, 51},
         {"equally warm", wheelInputs(2, 0, 12, {{20, 0.005}, {20, 0.004}}), 51, 51},
-        {"hardly more than a hub: the rating pass never balances",
+        {"hardly more than a hub: no face is left to the air",
          with(wheelInputs(1, 5, 12, {{29.5, 0.0256}, {27, 0.0204}}), {{diameter, 0.31},
                                                                       {wellHeight, 0.0015},
                                                                       {QUENDO_WHEEL_IN_DEPTH, 0.25},
                                                                       {exhaustFlow, 0.22},
                                                                       {supplyFlow, 0.22}}),
-         51, 51},
+         1307, 51},
         {"inline, below the dew point", wheelInputs(2, 0, 12, {{18, 0.008}, {35, 0.03}}), 51, 51},
     };
     for (const auto& expected : cases) {

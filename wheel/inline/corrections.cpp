@@ -35,9 +35,10 @@ constexpr CorrectionRule coldRules[] = {
     {MATERIAL_PLAIN_A, above(3.5).upTo(5.5), below(0.006_s), {}, 1.025_s},
 };
 
+/// A deduction takes an efficiency down to 0 at most: a wheel that exchanges nothing cannot exchange less.
 void applyRule(const CorrectionRule& rule, DryStream& stream, Efficiencies& efficiencies) {
-    efficiencies.temperature -= rule.deduction.temperature;
-    efficiencies.waterContent -= rule.deduction.waterContent;
+    efficiencies.temperature = GET_LARGER(efficiencies.temperature - rule.deduction.temperature, 0);
+    efficiencies.waterContent = GET_LARGER(efficiencies.waterContent - rule.deduction.waterContent, 0);
     stream.pressureLoss *= rule.lossFactor;
 }
 

@@ -105,7 +105,8 @@ RotorGeometry geometryOf(const WHEEL_CASE_RECORD& record) {
             .streamArea = streamShare * freeFraction * openArea,
             .areaRatio = faceArea / openArea,
             .matrixMass = matrixMass,
-            .wheelWeight = wheelWeightOf(record, matrixMass / freeFraction, flatFoilMass)};
+            .wheelWeight = wheelWeightOf(record, matrixMass / freeFraction, flatFoilMass),
+            .hasFreeFace = faceArea > 0 && freeFraction > 0 && openArea > 0};
 }
 
 }  // namespace quendo::wheel::inlined

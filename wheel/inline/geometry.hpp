@@ -26,6 +26,7 @@ struct RotorGeometry {
     Real areaRatio;     // face over open area
     Real matrixMass;    // kg, of the free fraction
     Real wheelWeight;   // kg
+    bool hasFreeFace;   // whether any of the face is left to the air: a small rotor can be all hub, rim and bars
 };
 
 RotorGeometry geometryOf(const WHEEL_CASE_RECORD& record);

@@ -1,6 +1,8 @@
 // The inline wheel model: its pass, the rounding of its results, and the recovery class.
 #include "wheel/inline/model.hpp"
 
+#include <variant>
+
 #include "frame/number_text.hpp"
 #include "wheel/inline/corrections.hpp"
 #include "wheel/inline/moisture.hpp"
@@ -18,15 +20,19 @@ struct Pass {
     Real wheelWeight;      // kg
 };
 
-std::optional<Pass> runPass(const WHEEL_CASE_RECORD& record) {
+/// The pass, or the code of its refusal.
+using PassOutcome = std::variant<Pass, ResultCode>;
+
+PassOutcome runPass(const WHEEL_CASE_RECORD& record) {
     const auto& [exhaust, supply] = record.inlets;
     const RotorGeometry geometry = geometryOf(record);
+    if (!geometry.hasFreeFace) return CODE_WHEEL_NOT_OFFERED;
     const Sides<AirState> inlets = {
         SOLVE_WHEEL_AIR_STATE(exhaust.temperature, record.airPressure, exhaust.relativeHumidity),
         SOLVE_WHEEL_AIR_STATE(supply.temperature, record.airPressure, supply.relativeHumidity)};
     Sides<DryStream> streams = transferHeat(record, geometry);
     std::optional<MoistureTransfer> transfer = transferMoisture(record, inlets, streams);
-    if (!transfer) return {};
+    if (!transfer) return CODE_INTERNAL_ERROR;
 
     // The corrections move the outlets, but leave the power as it is.
     const Extended temperatureDifference = exhaust.temperature - supply.temperature;
@@ -62,9 +68,10 @@ std::optional<int> recoveryClassOf(const WHEEL_INPUTS& inputs, WHEEL_CASE_RECORD
 
     exhaust = {ratingTemperatures.exhaust, 0, exhaust.volumeFlow};
     supply = {ratingTemperatures.supply, 0, supply.volumeFlow};
-    const std::optional<Pass> ratingPass = runPass(record);
-    if (!ratingPass) return {};
-    return ratingPass->transfer.power != 0 ? CALC_CASE_RECOVERY_CLASS(inputs, *ratingPass) : 0;
+    const PassOutcome ratingPass = runPass(record);
+    const Pass* pass = std::get_if<Pass>(&ratingPass);
+    if (!pass) return {};
+    return pass->transfer.power != 0 ? CALC_CASE_RECOVERY_CLASS(inputs, *pass) : 0;
 }
 
 // ---- The results, rounded as they are printed
@@ -127,8 +134,9 @@ WHEEL_RESULTS runInlineModel(const WHEEL_INPUTS& inputs) {
     const ResultCode refusal = checkCase(inputs, record);
     if (refusal != CODE_OK) return {.resultCode = refusal};
 
-    const std::optional<Pass> pass = runPass(record);
-    if (!pass) return {.resultCode = CODE_INTERNAL_ERROR};
+    const PassOutcome outcome = runPass(record);
+    const Pass* pass = std::get_if<Pass>(&outcome);
+    if (!pass) return {.resultCode = std::get<ResultCode>(outcome)};
     const std::optional<int> recoveryClass = recoveryClassOf(inputs, record, *pass);
     if (!recoveryClass) return {.resultCode = CODE_INTERNAL_ERROR};
 

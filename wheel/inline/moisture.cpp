@@ -73,8 +73,10 @@ void holdToHumidityLimit(const DryWheel& wheel, Air& air) {
     }
 }
 
-/// The supply air takes up what the exhaust air cannot hold, or what the coating carries if that is more.
-/// A hybrid matrix passes on what its coating carries, and no more.
+/// The supply air takes up what the exhaust air cannot hold, or what the coating carries if that is more; a larger
+/// exhaust flow can give off more than a sorption matrix passes on, as it leaves the supply air no wetter than the
+/// exhaust air came in, and the rest drains. A hybrid matrix passes on what its coating carries, and no more. What
+/// plain foil passes on is limited after the heat balance.
 void shareOutWater(const DryWheel& wheel, MoistOutlets& outlets) {
     const Real exhaustInlet = wheel.inlets.exhaust.waterContent;
     const Real supplyInlet = wheel.inlets.supply.waterContent;
@@ -91,6 +93,8 @@ void shareOutWater(const DryWheel& wheel, MoistOutlets& outlets) {
         outlets.supply.waterContent = supplyInlet + carried;
         outlets.exhaust.waterContent =
             exhaustInlet - supplyFlow * (outlets.supply.waterContent - supplyInlet) / exhaustFlow;
+    } else if (sorptionMaterials.contains(material)) {
+        outlets.supply.waterContent = GET_SMALLER(outlets.supply.waterContent, exhaustInlet);
     }
     if (material == MATERIAL_HYBRID_K) holdToHumidityLimit(wheel, outlets.exhaust);
     holdToHumidityLimit(wheel, outlets.supply);
@@ -114,9 +118,11 @@ MoistOutlets condensingOutletsAt(const DryWheel& wheel, const Sides<Real>& tempe
     return outlets;
 }
 
-/// Warms both outlets in steps until the supply air takes up as much heat as the exhaust air gives off.
+/// Warms both outlets in steps until the supply air takes up as much heat as the exhaust air gives off. Nothing if
+/// that would take either outlet above the warm exhaust air's inlet temperature.
 std::optional<MoistOutlets> outletsWithCondensation(const DryWheel& wheel) {
     constexpr int maxPasses = 1000;
+    const Real warmest = wheel.record.inlets.exhaust.temperature;
     Sides<Real> temperatures = {wheel.streams.exhaust.outletTemperature, wheel.streams.supply.outletTemperature};
     for (int pass = 0; pass < maxPasses; ++pass) {
         const MoistOutlets outlets = condensingOutletsAt(wheel, temperatures);
@@ -125,6 +131,7 @@ std::optional<MoistOutlets> outletsWithCondensation(const DryWheel& wheel) {
         if ((givenOff - takenUp) / givenOff <= 0 || wheel.record.material == MATERIAL_HYBRID_K) return outlets;
         temperatures.exhaust += 0.1_s;
         temperatures.supply += 0.05_s;
+        if (temperatures.exhaust > warmest || temperatures.supply > warmest) return {};
     }
     return {};
 }
