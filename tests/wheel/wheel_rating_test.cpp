@@ -114,7 +114,7 @@ TEST(WheelRating, InlineFiguresMeetAnIndependentCalculation) {
         {"narrow wells, warm air", wheel(hybrid, 1.8, 0.0015, 6, 6), 0.6848, 0.35, 175.3, 4.64, -297, 3},
         {"eight spokes", wheel(wheelInputs(1, 5, 17), 2, 0.002, 8, 7), 0.6509, 0.58, 202.4, 3.65, -183, 0},
         {"a tenth blocked", wheel(blocked, 0.5, 0.0025, 0.3, 0.3), 0.6306, 0.6, 8.3, 2.64, -72, 4},
-        {"no structure mass", wheel(plain, 0.4, 0.002, 0.1, 0.1), 0.7655, 0, 5.2, 2.08, -75, 1},
+        {"a 400 mm wheel, structure and all", wheel(plain, 0.4, 0.002, 0.1, 0.1), 0.7655, 0, 9.3, 2.08, -75, 1},
         {"flows that never settle", wheel(slow, 1.8, 0.002, 3, 3.0008), 0.7449, 0.25, 116.4, 1.81, -72, 0},
     };
     for (const auto& expected : cases) {

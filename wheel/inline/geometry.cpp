@@ -55,14 +55,15 @@ struct StructureMass {
 };
 constexpr StructureMass structureMasses[] = {
     {CONSTRUCTION_INLINE_STANDARD, upTo(0.399_s), 1.5, 2.7_s},
-    {CONSTRUCTION_INLINE_STANDARD, from(0.4_s).upTo(1.1_s), 1.5, 6.5},
+    {CONSTRUCTION_INLINE_STANDARD, above(0.399_s).upTo(1.1_s), 1.5, 6.5},
     {CONSTRUCTION_INLINE_STANDARD, above(1.1_s).upTo(4), 5.5, 7.8_s},
     {CONSTRUCTION_INLINE_SPOKED, upTo(2), 17, 23},
     {CONSTRUCTION_INLINE_SPOKED, above(2), 18, 33},
 };
 
-/// 0 for a diameter that the table does not cover. Its limits are single-precision values, so that 0.399 m and 0.4 m
-/// themselves lie between two rows.
+/// 0 for a diameter that the table does not cover. Its limits are single-precision values; the middle row, from
+/// 0.4 m, begins where the first one ends, so that 0.399 m and 0.4 m, which lie above the single 0.399, weigh as
+/// 0.4001 m does.
 Real structureMassOf(const WHEEL_CASE_RECORD& record) {
     const Real diameter = record.rotorDiameter;
     if (record.construction == CONSTRUCTION_INLINE_SMALL) {

@@ -116,7 +116,7 @@ Real CALC_ORIENTATION_PRICE(Real diameterMm, int orientation) {
 
 Linear standardStructure(Real diameter) {
     if (diameter <= 0.399_s) return {1.5_s, 2.7_s};
-    if (diameter >= 0.4_s && diameter <= 1.1_s) return {1.5_s, 6.5_s};
+    if (diameter <= 1.1_s) return {1.5_s, 6.5_s};  // the band from 0.4 m begins where the one up to 0.399 m ends
     if (diameter > 1.1_s && diameter <= hubDiameterLimit) return {5.5_s, 7.8_s};
     return {};
 }

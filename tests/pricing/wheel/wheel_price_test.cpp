@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "tests/support/wheel_prices.hpp"
@@ -138,6 +139,16 @@ TEST(WheelPrice, PartsCostWhatThePriceListSays) {
     };
     for (const auto& [changes, price] : cases) {
         EXPECT_NEAR(getWheelPrice(bareRotor, changes)[casingPrice], price * allFactors, 1.1) << price;
+    }
+}
+
+TEST(WheelPrice, WeighsTheStructureOfARotorFrom400Millimetres) {
+    // A bare rotor: 0.07 mm foil on 2 mm wells, 0.2 m deep, inside a 6 mm rim and around a 90 mm hub. From 0.4 m on,
+    // its hub, spokes and rim weigh 1.5 kg and 6.5 kg per metre of diameter.
+    for (const double metres : {0.3995, 0.4, 0.4001}) {
+        const double windings = std::numbers::pi / 4 * (std::pow(metres - 0.006, 2) - std::pow(0.09, 2)) / 0.00214;
+        const double matrix = 2700 * 0.00007 * 0.2 * windings * (1 + 1.08 * std::sqrt(2.0));
+        EXPECT_NEAR(getWheelPrice({0, metres, 0.002, 0.2})[mass], matrix + 1.5 + 6.5 * metres, 0.05) << metres;
     }
 }
 
