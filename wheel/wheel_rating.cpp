@@ -1,7 +1,10 @@
 // Rating one rotary wheel: the choice of the model, and what follows either of them.
 #include "wheel/wheel_rating.hpp"
 
+#include "wheel/detailed/air.hpp"
 #include "wheel/detailed/model.hpp"
+#include "wheel/detailed/result_check.hpp"
+#include "wheel/detailed/rotor.hpp"
 #include "wheel/difference_figures.hpp"
 #include "wheel/inline/model.hpp"
 #include "wheel/wheel_codes.hpp"
@@ -17,11 +20,15 @@ WheelRating refusal(ResultCode code, std::size_t answeredElements, CALL_STATE& c
     return {REPORT_ERROR<WHEEL_RESULTS>(code, call), answeredElements};
 }
 
-WheelRating rateByDetailedModel(WHEEL_INPUTS inputs, CALL_STATE& call) {
+/// The detailed model works with water contents to the nearest mg/kg.
+WHEEL_INPUTS detailedInputsOf(WHEEL_INPUTS inputs) {
     inputs.supplyInletWaterContent = ROUND(inputs.supplyInletWaterContent, 6);
     inputs.exhaustInletWaterContent = ROUND(inputs.exhaustInletWaterContent, 6);
+    return inputs;
+}
 
-    const WHEEL_RESULTS results = wheel::detailed::RUN_WHEEL_MODEL(inputs, call);
+WheelRating rateByDetailedModel(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
+    const WHEEL_RESULTS results = wheel::detailed::RUN_WHEEL_MODEL(detailedInputsOf(inputs), call);
     const ResultCode code = storeInt16(results.resultCode);
     if (isOneOf(code, CODE_INTERNAL_ERROR, CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED)) return refusal(code, codeAlone, call);
     if (isOneOf(code, CODE_HOT_FLOW_TOO_LOW, CODE_COLD_FLOW_TOO_LOW)) return refusal(code, codeAndZeros, call);
@@ -46,6 +53,23 @@ Real sensiblePowerOf(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
 }
 
 }  // namespace
+
+bool holdsMoreWaterThanAirCan(const WHEEL_INPUTS& inputs) {
+    const wheel::Sides<wheel::Air> inlets = wheel::inletsOf(detailedInputsOf(inputs));
+    return wheel::detailed::CALC_WHEEL_RELATIVE_HUMIDITY(inlets.supply, inputs.airPressure) > 1 ||
+           wheel::detailed::CALC_WHEEL_RELATIVE_HUMIDITY(inlets.exhaust, inputs.airPressure) > 1;
+}
+
+ResultCode refusalInOversaturatedAir(const WHEEL_INPUTS& inputs) {
+    const WHEEL_INPUTS used = detailedInputsOf(inputs);
+    if (used.rotorMaterialCode == MATERIAL_HYBRID_SIEVE && used.wheelConstructionCode == CONSTRUCTION_SPOKED) {
+        return CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED;
+    }
+    const bool isOffered = wheel::detailed::findOfferedRotor(used).has_value();
+    const ResultCode flowCode = checkFlows(used.exhaustMassFlow, used.supplyMassFlow);
+    if (isOffered && flowCode != CODE_OK) return flowCode;
+    return wheel::detailed::CHECK_WHEEL_RESULT(used, {.resultCode = isOffered ? CODE_OK : CODE_WHEEL_NOT_OFFERED});
+}
 
 bool vouchesForFigures(Real code) {
     return isOneOf(code, CODE_OK, CODE_WHEEL_FROST, CODE_WHEEL_CONDENSATION, CODE_WHEEL_PRESSURE_LOSS_OVER_300,

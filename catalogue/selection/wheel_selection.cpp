@@ -45,7 +45,8 @@ ResultCode checkRequest(const WheelSelectionRequest& request) {
     return code != CODE_OK ? code : checkFlows(request.inputs.exhaustMassFlow, request.inputs.supplyMassFlow);
 }
 
-WHEEL_INPUTS wheelInputsOf(const WheelCandidate& candidate, const WheelSelectionRequest& request) {
+/// What every wheel of the run is rated with.
+WHEEL_INPUTS airInputsOf(const WheelSelectionRequest& request) {
     const WHEEL_SELECTION_INPUTS& air = request.inputs;
     return {.exhaustMassFlow = air.exhaustMassFlow,
             .exhaustInletPressure = air.exhaustInletPressure,
@@ -55,21 +56,27 @@ WHEEL_INPUTS wheelInputsOf(const WheelCandidate& candidate, const WheelSelection
             .supplyInletPressure = air.supplyInletPressure,
             .supplyInletTemperature = air.supplyInletTemperature,
             .supplyInletWaterContent = air.supplyInletWaterContent,
-            .rotorMaterialCode = candidate.materialCode,
-            .rotorDiameter = candidate.diameter / 1000,
-            .rotorSpeed = rotorSpeedOf(candidate.materialCode),
-            .wellHeight = candidate.wellHeight / 10000.0_d,
-            .rotorDepth = 0.2_s,
             .pressureDifference = request.limits.pressureDifference,
             .airPressure = air.airPressure,
             .blockedFacePercent = 1,
-            .wheelConstructionCode = candidate.family.wheelConstructionCode,
-            .blockedFaceCode = candidate.family.blockedFaceCode,
             .balanceOnExhaustFlow = air.balanceOnExhaustFlow};
 }
 
+WHEEL_INPUTS wheelInputsOf(const WheelCandidate& candidate, const WheelSelectionRequest& request) {
+    WHEEL_INPUTS inputs = airInputsOf(request);
+    inputs.rotorMaterialCode = candidate.materialCode;
+    inputs.rotorDiameter = candidate.diameter / 1000;
+    inputs.rotorSpeed = rotorSpeedOf(candidate.materialCode);
+    inputs.wellHeight = candidate.wellHeight / 10000.0_d;
+    inputs.rotorDepth = 0.2_s;
+    inputs.wheelConstructionCode = candidate.family.wheelConstructionCode;
+    inputs.blockedFaceCode = candidate.family.blockedFaceCode;
+    return inputs;
+}
+
+/// Inlet air that holds more water than air can is refused by every wheel, each as it would be after its rating.
 void RUN_WHEEL_FAMILY(std::string& list, const WheelFamily& family, const WheelSelectionRequest& request,
-                      CALL_STATE& call) {
+                      bool isAirOversaturated, CALL_STATE& call) {
     const WheelFlags flags = {storeInt16(request.options.optionCodeB), 0};
     const std::vector<int> wellHeights = LIST_WELL_HEIGHTS(request.wellHeightList);
     const std::vector<Real> diameters = listDiameters(family, request.limits);
@@ -78,7 +85,10 @@ void RUN_WHEEL_FAMILY(std::string& list, const WheelFamily& family, const WheelS
             for (const int wellHeight : wellHeights) {
                 const WheelCandidate candidate = {family, material, diameter, wellHeight};
                 if (!isWorthRating(candidate)) continue;
-                const WHEEL_RESULTS rating = rateWheel(wheelInputsOf(candidate, request), flags, call).results;
+                const WHEEL_INPUTS inputs = wheelInputsOf(candidate, request);
+                const WHEEL_RESULTS rating = isAirOversaturated
+                                                 ? WHEEL_RESULTS{.resultCode = refusalInOversaturatedAir(inputs)}
+                                                 : rateWheel(inputs, flags, call).results;
                 APPEND_WHEEL_SELECTION_ENTRIES(list, candidate, rating, request, call);
             }
         }
@@ -90,11 +100,12 @@ void RUN_WHEEL_FAMILY(std::string& list, const WheelFamily& family, const WheelS
 std::string selectWheels(const WheelSelectionRequest& request, CALL_STATE& call) {
     if (const ResultCode code = checkRequest(request); code != CODE_OK) return refusedSelection(code);
 
+    const bool isAirOversaturated = holdsMoreWaterThanAirCan(airInputsOf(request));
     std::string list;
     for (const FamilySearch& search : chooseWheelFamilies(request.options, request.familyCodeList)) {
         WheelSelectionRequest familyRequest = request;
         familyRequest.options = search.options;
-        RUN_WHEEL_FAMILY(list, search.family, familyRequest, call);
+        RUN_WHEEL_FAMILY(list, search.family, familyRequest, isAirOversaturated, call);
     }
     return list;
 }

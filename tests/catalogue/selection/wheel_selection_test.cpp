@@ -240,6 +240,36 @@ TEST(WheelSelection, WheelsWhoseIterationGoesRoundFail) {
     EXPECT_EQ(entries.back(), (Entry{"EQ.K/3600/2", "51"}));
 }
 
+TEST(WheelSelection, AirBeyondSaturationFailsEveryWheelThatIsOffered) {
+    // Families E and EQ, 500 mm apart. E tries 1.4 mm wells with plain foil only and has no sieve in a spoked wheel,
+    // and material 8 is offered in neither; EQ skips it, and its coated matrices have no 1.4 mm wells.
+    const auto expectedList = [](const std::string& code) {
+        std::string list;
+        const auto add = [&](const std::string& name, int diameter, const char* heights, const std::string& failure) {
+            for (const std::string& height : split(heights, ' ')) {
+                (list += list.empty() ? "" : "_") +=
+                    name + "/" + std::to_string(diameter) + "/" + height + ";" + failure;
+            }
+        };
+        for (int diameter = 500; diameter <= 2500; diameter += 500) add("E.A", diameter, "1.4 1.6 1.8 2 2.2 2.5", code);
+        for (int diameter = 500; diameter <= 2500; diameter += 500) add("E.S", diameter, "1.6 1.8 2 2.2 2.5", code);
+        for (int diameter = 500; diameter <= 2500; diameter += 500) add("E.L", diameter, "1.6 1.8 2 2.2 2.5", code);
+        for (int diameter = 1600; diameter <= 3800; diameter += 500)
+            add("EQ.A", diameter, "1.4 1.6 1.8 2 2.2 2.5", code);
+        for (int diameter = 1600; diameter <= 3800; diameter += 500) add("EQ.S", diameter, "1.6 1.8 2 2.2 2.5", code);
+        for (int diameter = 1600; diameter <= 3800; diameter += 500)
+            add("EQ.L", diameter, "1.4 1.6 1.8 2 2.2 2.5", "1309");
+        return list;
+    };
+    WheelSelection selection{"0,5,8,9"};
+    selection.inputs[QUENDO_WHEEL_IN_EXHAUST_WATER_CONTENT] = 1e204;
+    EXPECT_EQ(selection.run(), expectedList("1305"));
+    selection.inputs[QUENDO_WHEEL_IN_EXHAUST_WATER_CONTENT] = 2;
+    EXPECT_EQ(selection.run(), expectedList("1305"));
+    selection.inputs[QUENDO_WHEEL_IN_SUPPLY_WATER_CONTENT] = 1e100;  // the supply air is found first
+    EXPECT_EQ(selection.run(), expectedList("1306"));
+}
+
 TEST(WheelSelection, ARefusedRequestIsAnsweredWithItsCodeAlone) {
     WheelSelection selection;  // each fault outranks those before it
     selection.inputs[QUENDO_WHEEL_IN_SUPPLY_FLOW] = -1;
