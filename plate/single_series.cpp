@@ -166,7 +166,10 @@ PLATE_RESULTS rate(const Request& request, CALL_STATE& call) {
     if (!design) return refuse(CODE_EXCHANGER_TOO_SMALL_FOR_DAMPER);
 
     PLATE_RESULTS results = withRatingFigures(request, *design);
-    if (!hasFiniteFigures(results) || !conservesHeatAndWater(results)) results.resultCode = CODE_INTERNAL_ERROR;
+    const Real balance = isCounterflow(request.row) || isSeriesN(request.row) ? marchingBalance : crossflowBalance;
+    if (!hasFiniteFigures(results) || !conservesHeatAndWater(results, balance)) {
+        results.resultCode = CODE_INTERNAL_ERROR;
+    }
     return results;
 }
 
