@@ -15,6 +15,11 @@ constexpr Real CALC_ENTHALPY(Real temperature, Real waterContent) {
     return 1.005 * temperature + (1.86 * temperature + 2500) * waterContent;
 }
 
+/// The temperature of air with an enthalpy and a water content, the inverse of CALC_ENTHALPY.
+constexpr Real temperatureOfEnthalpy(Real enthalpy, Real waterContent) {
+    return (enthalpy - 2500 * waterContent) / (1.005 + 1.86 * waterContent);
+}
+
 /// The water content of air with a vapour pressure, both pressures in the same unit.
 constexpr Real waterContentAtVapour(Real vapourPressure, Real airPressure) {
     return molarMassRatio * vapourPressure / (airPressure - vapourPressure);

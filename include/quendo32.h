@@ -161,7 +161,8 @@ enum QuendoPlateResult {
  * Such a model is refused, in this order, with 1007 to 1009 for the inlet air, 1000 for the key, 1001 and 1004 for the
  * flows, 1103 for an exchanger count that is not offered (the N series has 1 only; the U series is always rated as 2)
  * or a pack too short for one pair of plates, and 1010 for a damper that is not made or leaves no room for a pack.
- * 51 and 1101 mean that the point is outside what the models can calculate, as are equal inlet temperatures. */
+ * 51 and 1101 mean that the point is outside what the models can calculate, as are equal inlet temperatures; 51 also
+ * answers a rating that cannot give a sound result: outlets outside the inlets' span, heat or water not conserved. */
 QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unread2, const double* inputs, char* key,
                                             const void* unread5, const void* unread6, double* results);
 

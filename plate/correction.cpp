@@ -2,6 +2,7 @@
 #include "plate/correction.hpp"
 
 #include "frame/maths.hpp"
+#include "frame/result_codes.hpp"
 
 namespace quendo {
 
@@ -20,6 +21,12 @@ HotAndCold<> reducedEfficiencies(HotAndCold<> efficiency, Real correctionReducti
     smaller *= 1 - 0.01 * correctionReduction;
     larger *= 1 - 0.01 * correctionReduction * larger / smaller;
     return efficiency;
+}
+
+HotAndCold<> reducedSingleSeriesEfficiencies(HotAndCold<> efficiency, Real correctionReduction) {
+    const HotAndCold<> reduced = reducedEfficiencies(efficiency, correctionReduction);
+    if (reduced.hot < 0 || reduced.cold < 0) throw CalculationFailure{CODE_INTERNAL_ERROR};
+    return reduced;
 }
 
 Real pressureLossFactorOf(Real correctionPercent) {

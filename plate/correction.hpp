@@ -15,6 +15,10 @@ Real correctionReductionOf(Real correctionPercent);
 /// Takes the reduction from the smaller efficiency, and more than that from the larger one.
 HotAndCold<> reducedEfficiencies(HotAndCold<> efficiency, Real correctionReduction);
 
+/// The same for a single-series rating, which has no sound result where the larger efficiency would fall below 0:
+/// at flows of about 13:1 and a correction of 50 %.
+HotAndCold<> reducedSingleSeriesEfficiencies(HotAndCold<> efficiency, Real correctionReduction);
+
 Real pressureLossFactorOf(Real correctionPercent);
 
 }  // namespace quendo

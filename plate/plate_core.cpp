@@ -38,7 +38,7 @@ Performance performanceOf(const RatedCase& rated, const PlatePack& pack) {
     Performance performance{efficienciesOf(rated.rating, plateCase), rated.rating.condensateFlow};
     if (plateCase.cellModel) {
         performance.efficiency =
-            reducedEfficiencies(performance.efficiency, correctionReductionOf(plateCase.correctionPercent));
+            reducedSingleSeriesEfficiencies(performance.efficiency, correctionReductionOf(plateCase.correctionPercent));
     }
     const bool hasThreePacks = plateCase.exchangerCount == 3 && !isCounterflow(rated.row);
     if (performance.condensateFlow != 0 && !hasThreePacks && isVeryHumid(plateCase)) {
@@ -100,11 +100,12 @@ PLATE_CORE_RESULTS coreResultsOf(const RatedCase& rated, const PlatePack& pack, 
                                                                     rating.coldCapacityRate),
                                .dewPoint = rating.dewPoint,
                                .exchangerMass = pack.mass};
+    // The exhaust air leaves with what it brought less what condenses, whatever fit gave the condensate.
+    results.outletWaterContent.hot = inputs.hotWaterContent;
     if (performance.condensateFlow <= leastCondensate) return results;
 
-    const Real saturated = CALC_HUMIDITY_RATIO(hot.outletTemperature, 100, inputs.inletAirPressure);
-    results.outletWaterContent.hot = GET_SMALLER(saturated, inputs.hotWaterContent);
     results.condensateFlow = performance.condensateFlow;
+    results.outletWaterContent.hot -= performance.condensateFlow / 3600 / inputs.hotFlow;
     return results;
 }
 

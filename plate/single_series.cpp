@@ -8,6 +8,7 @@
 #include "frame/net_efficiency.hpp"
 #include "frame/result_codes.hpp"
 #include "plate/case_record.hpp"
+#include "plate/conservation.hpp"
 #include "plate/damper.hpp"
 #include "plate/modules.hpp"
 #include "plate/pack.hpp"
@@ -151,15 +152,6 @@ bool hasClosedChannels(const Request& request) {
     return spacing.hot <= 0 || spacing.cold <= 0;
 }
 
-/// Whether an iteration has ended far from anything that the inlets can give. The fits may overshoot by a little.
-bool hasRunAway(const PLATE_RESULTS& results) {
-    constexpr Real margin = 10;  // K
-    const PLATE_INPUTS& inputs = results.inputsEcho;
-    const Extended middle = (inputs.hotInletTemperature + inputs.coldInletTemperature) / 2;
-    const Extended reach = ABS(inputs.hotInletTemperature - middle) + margin;
-    return ABS(results.hotOutletTemperature - middle) > reach || ABS(results.coldOutletTemperature - middle) > reach;
-}
-
 PLATE_RESULTS rate(const Request& request, CALL_STATE& call) {
     const auto refuse = [&call](ResultCode code) { return REPORT_ERROR<PLATE_RESULTS>(code, call); };
     const ResultCode flowCode = checkFlows(request.inputs.hotFlow, request.inputs.coldFlow);
@@ -174,7 +166,10 @@ PLATE_RESULTS rate(const Request& request, CALL_STATE& call) {
     if (!design) return refuse(CODE_EXCHANGER_TOO_SMALL_FOR_DAMPER);
 
     PLATE_RESULTS results = withRatingFigures(request, *design);
-    if (!hasFiniteFigures(results) || hasRunAway(results)) results.resultCode = CODE_INTERNAL_ERROR;
+    const Real balance = isCounterflow(request.row) || isSeriesN(request.row) ? marchingBalance : crossflowBalance;
+    if (!hasFiniteFigures(results) || !conservesHeatAndWater(results, balance)) {
+        results.resultCode = CODE_INTERNAL_ERROR;
+    }
     return results;
 }
 

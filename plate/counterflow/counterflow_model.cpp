@@ -1,6 +1,7 @@
 // Sets up the march through a counter-flow pack and turns its outcome into a rating.
 #include "plate/counterflow/counterflow_model.hpp"
 
+#include "frame/maths.hpp"
 #include "frame/moist_air.hpp"
 #include "plate/correlations/pressure_loss.hpp"
 #include "plate/counterflow/grid.hpp"
@@ -84,7 +85,12 @@ PackRating CALC_COUNTERFLOW_EXCHANGER(const TECH_ROW& row, const PlatePack& pack
         .flowLength = cold.surface.flowLength,
         .plateThickness = pack.plateThickness,
         .plateConductivity = row.plateConductivity};
-    rating.outletTemperature = CALC_COUNTERFLOW_GRID(gridPlate, plate.hotSides);
+    // A cell of more than two transfer units takes its air a little past the wall, so that a weak stream may come
+    // out beyond the other's inlet. It leaves at that inlet.
+    const HotAndCold<> outlet = CALC_COUNTERFLOW_GRID(gridPlate, plate.hotSides);
+    const Real lowest = GET_SMALLER(hot.temperature, cold.temperature);
+    const Real highest = GET_LARGER(hot.temperature, cold.temperature);
+    rating.outletTemperature = {clamped(outlet.hot, lowest, highest), clamped(outlet.cold, lowest, highest)};
     return rating;
 }
 

@@ -14,6 +14,7 @@ struct Bounds {
 struct SaturatedAir {
     Real temperature;   // °C
     Real waterContent;  // kg/kg dry air
+    Real shortfall;     // of the heat that the hot air gives off, as a share of what the cold air takes up
 };
 
 /// kW
@@ -30,7 +31,7 @@ SaturatedAir bisectHotOutlet(const Exchanger& exchanger, const HotAndCold<>& sta
         const Real waterContent =
             waterContentAtVapour(CALC_SATURATION_PRESSURE_BAR(temperature), exchanger.airPressure);
         const Real shortfall = (coldHeat + heatTakenUp(hot, temperature, waterContent)) / coldHeat;
-        if (!(ABS(shortfall) >= 0.01) || halvings == maxHalvings) return {temperature, waterContent};
+        if (!(ABS(shortfall) >= 0.01) || halvings == maxHalvings) return {temperature, waterContent, shortfall};
         (shortfall < 0 ? bounds.lower : bounds.upper) = temperature;
         temperature = (bounds.lower + bounds.upper) / 2;
     }
@@ -52,6 +53,11 @@ Real rescaledColdOutlet(const Exchanger& exchanger, const HotAndCold<>& outlet, 
     throw CalculationFailure{CODE_PLATE_NOT_CONVERGED};
 }
 
+/// The temperature at which the cold air has taken up `heatFlow`, kW.
+Real coldOutletTaking(const Stream& cold, Real heatFlow) {
+    return temperatureOfEnthalpy(cold.enthalpy + heatFlow * (cold.waterContent + 1) / cold.massFlow, cold.waterContent);
+}
+
 }  // namespace
 
 BalancedOutlets balanceCondensation(const Exchanger& exchanger, const HotAndCold<>& outlet) {
@@ -62,7 +68,20 @@ BalancedOutlets balanceCondensation(const Exchanger& exchanger, const HotAndCold
     const SaturatedAir rough = bisectHotOutlet(exchanger, outlet, 5, bounds);
     const Real coldOutlet = rescaledColdOutlet(exchanger, outlet, rough.temperature);
     const SaturatedAir fine = bisectHotOutlet(exchanger, {outlet.hot, coldOutlet}, 10, bounds);
-    return {{fine.temperature, coldOutlet}, 3600 * hot.massFlow * (hot.waterContent - fine.waterContent)};
+    BalancedOutlets balanced{{fine.temperature, coldOutlet},
+                             3600 * hot.massFlow * (hot.waterContent - fine.waterContent)};
+
+    // Within the 10 % that the fits allow, the outlets stand. Beyond that, or where the cold air would take up more
+    // than the hot air holds above the cold inlet, the cold air takes up what the hot air gives off.
+    const Stream& cold = exchanger.stream.cold;
+    const Real givenOff = -heatTakenUp(hot, fine.temperature, fine.waterContent);
+    const Real coldestWater =
+        waterContentAtVapour(CALC_SATURATION_PRESSURE_BAR(cold.temperature), exchanger.airPressure);
+    const Real held = -heatTakenUp(hot, cold.temperature, GET_SMALLER(coldestWater, hot.waterContent));
+    const Real takenUp = heatTakenUp(cold, coldOutlet, cold.waterContent);
+    if (ABS(fine.shortfall) > 0.1 || takenUp > held)
+        balanced.coldOutletTakingHotHeat = coldOutletTaking(cold, givenOff);
+    return balanced;
 }
 
 }  // namespace quendo::crossflow

@@ -2,6 +2,7 @@
 #include "plate/crossflow/crossflow_model.hpp"
 
 #include "frame/maths.hpp"
+#include "frame/result_codes.hpp"
 #include "plate/correlations/pressure_loss.hpp"
 #include "plate/crossflow/cell_model.hpp"
 #include "plate/crossflow/condensate.hpp"
@@ -58,7 +59,12 @@ PackRating rateCrossflowPacks(const TECH_ROW& row, const PlatePack& pack, const 
     for (int count = 1; count <= maxPacks; ++count) {
         const BalancedOutlets balanced = balanceCondensation(exchanger, series.outletTemperature[count - 1]);
         outlets[count - 1] = balanced.temperature;
-        if (count == packs) condensateFlow = balanced.condensateFlow;
+        if (count != packs) continue;
+        condensateFlow = balanced.condensateFlow;
+        if (const std::optional<Real> balancedCold = balanced.coldOutletTakingHotHeat) {
+            if (!(*balancedCold <= hot.temperature)) throw CalculationFailure{CODE_INTERNAL_ERROR};
+            outlets[count - 1].cold = *balancedCold;
+        }
     }
     if (plateCase.cellModel && packs < maxPacks) {
         outlets[packs - 1] = CALC_CELL_MODEL(cellPlateOf(row, pack, exchanger, series.lastTransfer),

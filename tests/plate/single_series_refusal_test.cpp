@@ -49,6 +49,15 @@ TEST(SingleSeriesRefusal, GivesTheFirstFaultsCodeAndNothingElse) {
         {1010, "K0300/3.0/A", {{damper, 1001}}},
         {51, usualKey, {{QUENDO_PLATE_IN_LEAKAGE_MODE, 1}, {QUENDO_PLATE_IN_COLD_STATIC_PRESSURE, 6000}}},
         {1101, usualKey, {{hotWater, -0.01}}},
+        // At flows of 13.5:1, the correction would take the supply air's efficiency below 0.
+        {51,
+         usualKey,
+         {{hotFlow, 1.35},
+          {coldFlow, 0.1},
+          {hotWater, 0},
+          {coldWater, 0},
+          {QUENDO_PLATE_IN_COLD_TEMPERATURE, -5},
+          {QUENDO_PLATE_IN_CORRECTION_PERCENT, 50}}},
         {1101, "N/1.8/A", {{hotFlow, 0.002}, {coldFlow, 0.004}}},
     };
     for (const auto& refusal : refusals) {

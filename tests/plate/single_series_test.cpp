@@ -54,8 +54,9 @@ TEST(SingleSeries, RatesEachModelAsTheWorkedExamples) {
 TEST(SingleSeries, ExhaustAirThatLosesWaterLeavesNoWetter) {
     // Only the cold corner condenses: saturated air of the mixed outlet temperature would hold 6.5 g/kg.
     const PlateResults results = rate({"N/1.8/A", 0.15, 0.4}, {{22, 0.006}, {-1, 0}});
-    EXPECT_GT(results[QUENDO_PLATE_OUT_CONDENSATE_FLOW], 0);
-    EXPECT_EQ(results[QUENDO_PLATE_OUT_HOT_WATER_CONTENT], 0.006);
+    const double condensed = results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] / results[QUENDO_PLATE_OUT_HOT_FLOW];
+    EXPECT_GT(condensed, 0);
+    EXPECT_DOUBLE_EQ(results[QUENDO_PLATE_OUT_HOT_WATER_CONTENT], 0.006 - condensed);
 }
 
 TEST(SingleSeries, CounterflowIsAsEfficientWhicheverStreamIsWarmer) {

@@ -1,0 +1,60 @@
+// Whether a plate rating hands back physics that an engineer can size a unit on.
+#include "plate/conservation.hpp"
+
+#include "frame/maths.hpp"
+#include "frame/moist_air.hpp"
+
+namespace quendo {
+namespace {
+
+// The fits of the saturated state and of the heat capacity spread by this much around the heat that a stream can
+// give off or take up.
+constexpr Real fitSpread = 0.01;
+
+bool isWithin(Real value, Real lowest, Real highest) { return value >= lowest && value <= highest; }
+
+/// Each stream's heat flow against the most that it can exchange, and against the other's.
+bool staysWithinInlets(const PLATE_RESULTS& results, Real balance) {
+    const PLATE_INPUTS& inputs = results.inputsEcho;
+    const Real hotInlet = inputs.hotInletTemperature;
+    const Real coldInlet = inputs.coldInletTemperature;
+    const Real hotEnthalpy = CALC_ENTHALPY(hotInlet, inputs.hotWaterContent);
+    const Real coldEnthalpy = CALC_ENTHALPY(coldInlet, inputs.coldWaterContent);
+
+    // The exhaust air gives off the most when it leaves at the supply inlet, saturated at most.
+    Real coldestWater = inputs.hotWaterContent;
+    if (hotInlet > coldInlet) {
+        coldestWater = GET_SMALLER(coldestWater, CALC_HUMIDITY_RATIO(coldInlet, 100, inputs.inletAirPressure));
+    }
+    const Real hotLimit = inputs.hotFlow * (hotEnthalpy - CALC_ENTHALPY(coldInlet, coldestWater));
+    const Real coldLimit = inputs.coldFlow * (CALC_ENTHALPY(hotInlet, inputs.coldWaterContent) - coldEnthalpy);
+    const Real givenOff =
+        inputs.hotFlow * (hotEnthalpy - CALC_ENTHALPY(results.hotOutletTemperature, results.hotOutletWaterContent));
+    const Real takenUp =
+        inputs.coldFlow * (CALC_ENTHALPY(results.coldOutletTemperature, inputs.coldWaterContent) - coldEnthalpy);
+    return givenOff / hotLimit <= 1 + fitSpread && takenUp / coldLimit <= 1 + fitSpread &&
+           takenUp / hotLimit <= 1 + balance && givenOff / coldLimit <= 1 + balance &&
+           ABS(givenOff - takenUp) <= balance * GET_SMALLER(ABS(givenOff), ABS(takenUp));
+}
+
+}  // namespace
+
+bool conservesHeatAndWater(const PLATE_RESULTS& results, Real balance) {
+    const PLATE_INPUTS& inputs = results.inputsEcho;
+    const Real lowest = GET_SMALLER(inputs.hotInletTemperature, inputs.coldInletTemperature);
+    const Real highest = GET_LARGER(inputs.hotInletTemperature, inputs.coldInletTemperature);
+    const bool hasOutletsWithin = isWithin(results.hotOutletTemperature, lowest, highest) &&
+                                  isWithin(results.coldOutletTemperature, lowest, highest) &&
+                                  isWithin(results.hotEfficiency, 0, 1) && isWithin(results.coldEfficiency, 0, 1);
+    const bool keepsWater = results.condensateFlow >= 0 && results.coldOutletWaterContent >= 0 &&
+                            isWithin(results.hotOutletWaterContent, 0, inputs.hotWaterContent);
+    const bool losesPressure = inputs.hotStaticPressure - results.hotOutletPressure > 0 &&
+                               inputs.coldStaticPressure - results.coldOutletPressure > 0 &&
+                               inputs.hotStaticPressure - results.hotOutletPressureCorrected > 0 &&
+                               inputs.coldStaticPressure - results.coldOutletPressureCorrected > 0;
+    const bool moves = results.hotChannelVelocity > 0 && results.coldChannelVelocity > 0 &&
+                       results.hotFaceVelocity > 0 && results.coldFaceVelocity > 0;
+    return hasOutletsWithin && keepsWater && losesPressure && moves && staysWithinInlets(results, balance);
+}
+
+}  // namespace quendo
