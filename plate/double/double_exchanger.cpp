@@ -56,11 +56,15 @@ PLATE_RESULTS designResultsOf(const Model& model, const Pass& design, const PLAT
     const Real coldScaledLoss = exchange.channelAir.cold.density / standardAirDensity * loss.cold;
     const Extended faceArea = model.plateSize * faceLengthOf(design.pack) / 1000;
 
+    const Real hotFlow = hot.volumeFlow / 3600 / flowReduction * hot.density;
+    // The condensate is that of the air with which the pack was rated; the host's air loses it all the same.
+    const Real hotOutletWaterContent = inputs.hotWaterContent - exchange.balance.condensateFlow / hotFlow;
+
     PLATE_RESULTS results = {.inputsEcho = inputs,
-                             .hotFlow = hot.volumeFlow / 3600 / flowReduction * hot.density,
+                             .hotFlow = hotFlow,
                              .hotOutletPressure = inputs.hotStaticPressure - loss.hot,
                              .hotOutletTemperature = exchange.balance.outletTemperature.hot,
-                             .hotOutletWaterContent = exchange.balance.hotOutletWaterContent,
+                             .hotOutletWaterContent = hotOutletWaterContent,
                              .coldFlow = cold.volumeFlow / 3600 / flowReduction * cold.density,
                              .coldOutletPressure = inputs.coldStaticPressure - loss.cold,
                              .coldOutletTemperature = exchange.balance.outletTemperature.cold,
@@ -94,8 +98,9 @@ RecoveryDuty dutyOf(const Model& model, const Pass& balanced, const Stream& fanA
 }
 
 /// The model lets only the hot air condense, so supply air that is cooled below its dew point has no sound result.
-bool hasSupersaturatedOutlet(const PLATE_RESULTS& results, Real pressure) {
-    return isOversaturated(results.hotOutletTemperature, results.hotOutletWaterContent, pressure) ||
+/// The hot outlet is read as the pack left it, saturated at most.
+bool hasSupersaturatedOutlet(const PLATE_RESULTS& results, const HeatBalance& balance, Real pressure) {
+    return isOversaturated(results.hotOutletTemperature, balance.hotOutletWaterContent, pressure) ||
            isOversaturated(results.coldOutletTemperature, results.coldOutletWaterContent, pressure);
 }
 
@@ -120,7 +125,8 @@ ResultCode runPasses(const Exchanger& exchanger, const PLATE_INPUTS& inputs, PLA
     results.netEfficiencyPercent = CALC_NET_EFFICIENCY(duty);
     results.ratingEfficiency = duty.efficiency;
 
-    if (hasSupersaturatedOutlet(results, inputs.inletAirPressure) || !hasFiniteFigures(results)) {
+    if (hasSupersaturatedOutlet(results, design.exchange.balance, inputs.inletAirPressure) ||
+        !hasFiniteFigures(results)) {
         return CODE_INTERNAL_ERROR;
     }
     for (const Pass* pass : {&design, &rating, &balanced}) {
