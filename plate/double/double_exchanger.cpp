@@ -1,11 +1,14 @@
 // The course of a double-series rating: the checks, the design pass, and the rating passes that give the class.
 #include "plate/double/double_exchanger.hpp"
 
+#include <algorithm>
+
 #include "frame/maths.hpp"
 #include "frame/moist_air.hpp"
 #include "frame/net_efficiency.hpp"
 #include "frame/result_codes.hpp"
 #include "plate/case_record.hpp"
+#include "plate/double/air.hpp"
 #include "plate/double/damper_sizing.hpp"
 #include "plate/double/leakage.hpp"
 #include "plate/double/module_limits.hpp"
@@ -104,6 +107,40 @@ bool hasSupersaturatedOutlet(const PLATE_RESULTS& results, const HeatBalance& ba
            isOversaturated(results.coldOutletTemperature, results.coldOutletWaterContent, pressure);
 }
 
+/// Outlets within the span of the inlets, efficiencies of 0 to 1, and air that moves and loses pressure on its way,
+/// though not more than it has.
+bool hasSoundFigures(const PLATE_RESULTS& results) {
+    const PLATE_INPUTS& inputs = results.inputsEcho;
+    const Real lowest = GET_SMALLER(inputs.hotInletTemperature, inputs.coldInletTemperature);
+    const Real highest = GET_LARGER(inputs.hotInletTemperature, inputs.coldInletTemperature);
+    const auto isWithinInlets = [&](Real temperature) { return temperature >= lowest && temperature <= highest; };
+    const auto isEfficiency = [](Real efficiency) { return efficiency >= 0 && efficiency <= 1; };
+    const Real lossesAndVelocities[] = {inputs.hotStaticPressure - results.hotOutletPressure,
+                                        inputs.coldStaticPressure - results.coldOutletPressure,
+                                        results.hotChannelVelocity,
+                                        results.coldChannelVelocity,
+                                        results.hotFaceVelocity,
+                                        results.coldFaceVelocity};
+    return isWithinInlets(results.hotOutletTemperature) && isWithinInlets(results.coldOutletTemperature) &&
+           isEfficiency(results.hotEfficiency) && isEfficiency(results.coldEfficiency) &&
+           std::ranges::all_of(lossesAndVelocities, [](Real value) { return value > 0; }) &&
+           inputs.inletAirPressure + GET_SMALLER(results.hotOutletPressure, results.coldOutletPressure) > 0;
+}
+
+/// Whether the exhaust loses no more water than it holds, and the heat that it gives off is within 10 % of what the
+/// supply takes up.
+bool isConserving(const PLATE_RESULTS& results) {
+    const PLATE_INPUTS& inputs = results.inputsEcho;
+    const Real givenOff =
+        results.hotFlow * (CALC_DOUBLE_ENTHALPY(inputs.hotInletTemperature, inputs.hotWaterContent) -
+                           CALC_DOUBLE_ENTHALPY(results.hotOutletTemperature, results.hotOutletWaterContent));
+    const Real takenUp =
+        results.coldFlow * (CALC_DOUBLE_ENTHALPY(results.coldOutletTemperature, results.coldOutletWaterContent) -
+                            CALC_DOUBLE_ENTHALPY(inputs.coldInletTemperature, inputs.coldWaterContent));
+    return results.condensateFlow >= 0 && results.hotOutletWaterContent >= 0 && results.coldOutletWaterContent >= 0 &&
+           ABS(givenOff - takenUp) <= 0.1 * ABS(takenUp);
+}
+
 /// Fills the results pass by pass: the figures of the earlier passes stay when a later one fails.
 ResultCode runPasses(const Exchanger& exchanger, const PLATE_INPUTS& inputs, PLATE_RESULTS& results) {
     const Model& model = exchanger.model;
@@ -126,7 +163,7 @@ ResultCode runPasses(const Exchanger& exchanger, const PLATE_INPUTS& inputs, PLA
     results.ratingEfficiency = duty.efficiency;
 
     if (hasSupersaturatedOutlet(results, design.exchange.balance, inputs.inletAirPressure) ||
-        !hasFiniteFigures(results)) {
+        !hasFiniteFigures(results) || !hasSoundFigures(results) || !isConserving(results)) {
         return CODE_INTERNAL_ERROR;
     }
     for (const Pass* pass : {&design, &rating, &balanced}) {

@@ -48,6 +48,9 @@ SeriesOutlets outletsOf(const NusseltTerms& surface, const OperatingPoint& point
     const HotAndCold<> stage = reducedEfficiencies(
         CALC_DOUBLE_CROSSFLOW_EFFECTIVENESS({conductance / hotCapacity, conductance / coldCapacity}),
         fittedReductionOf(point.correctionPercent));
+    // The correction takes more from the larger efficiency the more it exceeds the smaller one: from a ratio of about
+    // 14 at a correction of 50 % it leaves less than nothing.
+    if (stage.hot < 0 || stage.cold < 0) throw CalculationFailure{CODE_INTERNAL_ERROR};
     Real capacityRatio = stage.cold >= stage.hot ? coldCapacity / hotCapacity : hotCapacity / coldCapacity;
     if (ABS(capacityRatio - 1) < 0.001) capacityRatio = 1;
     return CALC_SERIES_EFFECTIVENESS(point.exchangerCount, stage, {hot.temperature, cold.temperature}, capacityRatio);
