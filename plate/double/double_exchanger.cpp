@@ -42,6 +42,7 @@ ResultCode checkRequest(const PLATE_INPUTS& inputs, const SizeAndSpacing& plates
     if (choice == ModuleChoice::notAvailable) return CODE_COMBINATION_NOT_AVAILABLE;
     if (!isBuiltSize(plates.plateSize)) return CODE_PLATE_SIZE_INVALID;
     if (!isBuiltSpacing(plates.plateSpacing)) return CODE_WELL_HEIGHT_NOT_SUPPORTED;
+    if (const ResultCode code = checkInletAir(inputs); code != CODE_OK) return code;
     if (const ResultCode code = checkFlows(inputs.hotFlow, inputs.coldFlow); code != CODE_OK) return code;
     return isOneOf(storeInt16(inputs.exchangerCount), 1, 2, 3) ? CODE_OK : CODE_COMBINATION_NOT_AVAILABLE;
 }

@@ -94,6 +94,30 @@ TEST(DoubleRating, RefusalsHoldNothingButTheirCode) {
     for (const auto& [key, inputs, code] : cases) EXPECT_EQ(ratePlate(key, inputs), refusal(code)) << key;
 }
 
+TEST(DoubleRating, ChecksTheAirAsTheOtherSeriesDo) {
+    const Changes humidSupply = {{QUENDO_PLATE_IN_COLD_WATER_CONTENT, 0.01}};  // far above saturation at −12 °C
+    const struct {
+        Changes changes;
+        int code;
+    } cases[] = {
+        {{{QUENDO_PLATE_IN_HOT_WATER_CONTENT, 1e3}}, 1007},
+        {{{QUENDO_PLATE_IN_HOT_WATER_CONTENT, 0.153}, {QUENDO_PLATE_IN_HOT_TEMPERATURE, 90}}, 1007},
+        {humidSupply, 1008},
+        {{{QUENDO_PLATE_IN_AIR_PRESSURE, 0}}, 1009},
+        // Of several faults the first counts: the air pressure, the exhaust's water, the supply, the exhaust's
+        // humidity.
+        {{{QUENDO_PLATE_IN_AIR_PRESSURE, -1}, {QUENDO_PLATE_IN_HOT_WATER_CONTENT, 1e3}}, 1009},
+        {{humidSupply[0], {QUENDO_PLATE_IN_HOT_WATER_CONTENT, 0.2}}, 1007},
+        {{humidSupply[0], {QUENDO_PLATE_IN_HOT_WATER_CONTENT, 0.02}}, 1008},
+        {{{QUENDO_PLATE_IN_AIR_PRESSURE, 0}, {QUENDO_PLATE_IN_HOT_FLOW, 0}}, 1009},
+    };
+    for (const auto& [changes, code] : cases) {
+        EXPECT_EQ(ratePlate("K21000/3.0/E", winterInputs(2, 1, changes)), refusal(code)) << code;
+    }
+    const PlateInputs flooded = winterInputs(2, 1, {{QUENDO_PLATE_IN_HOT_WATER_CONTENT, 1e3}});
+    EXPECT_EQ(rateCode("K2E1000-1000-030-2EOO-2-0-0-1000", flooded), refusal(1007));
+}
+
 TEST(DoubleRating, AbsurdAirIsRefusedOrRatedSoundly) {
     const Changes requests[] = {
         {{QUENDO_PLATE_IN_HOT_STATIC_PRESSURE, 1000}, {QUENDO_PLATE_IN_COLD_STATIC_PRESSURE, 1000}},
@@ -145,9 +169,6 @@ TEST(DoubleRating, UnsoundFiguresAreMarked) {
 
     const PlateInputs endless = winterInputs(2, 1, {{QUENDO_PLATE_IN_HOT_STATIC_PRESSURE, INFINITY}});
     EXPECT_EQ(ratePlate("K21000/3.0/E", endless)[QUENDO_RESULT_CODE], 51);
-
-    const PlateInputs vacuum = winterInputs(2, 1, {{QUENDO_PLATE_IN_AIR_PRESSURE, 0}});
-    EXPECT_EQ(ratePlate("K21000/3.0/E", vacuum)[QUENDO_RESULT_CODE], 51);
 
     // The figures at the rating point do not depend on the host's temperatures.
     const PlateResults unknown = ratePlate("K21000/3.0/E", plateInputs(2, 1, {{22, 0.008}, {NAN, 0.0012}}));
