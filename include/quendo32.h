@@ -167,11 +167,13 @@ QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unr
                                             const void* unread5, const void* unread6, double* results);
 
 /* The double series ("K2..." keys, exactly as in the catalogue) differs in these points:
- * - The inlet air is not checked. 1103 also answers short modules that are not built, and comes first then.
+ * - The inlet air is checked as for the other series (1009, 1007, 1008), after 1103, 1100 and 1101. 1103 also
+ *   answers short modules that are not built, and comes first then.
  * - 1102 warns of a pressure loss, at the given or at the rating point, below 120 Pa (sizes from 1200), 80 Pa or 50 Pa
  *   (size 500).
  * - Only the exhaust air may condense: supply air that is cooled below its dew point gives 51. So do flows that are far
- *   too small for the pack.
+ *   too small for the pack, a correction that leaves nothing of an efficiency, and air that would lose more pressure
+ *   than it has.
  * - Elements 1 to 19 echo the inputs; the heat flow of the exhaust air and the mass are 0. */
 
 /* Rates the double exchanger that a product code of 32 characters names, such as "K2E1200-1200-027-2EOO-2-0-0-1200":

@@ -3,6 +3,7 @@
 
 #include "frame/maths.hpp"
 #include "plate/correlations/saturated_air.hpp"
+#include "plate/double/air.hpp"
 
 namespace quendo::double_series {
 namespace {
@@ -64,9 +65,18 @@ HeatExchange withColdEfficiency(const OperatingPoint& point, const HeatExchange&
 HeatExchange limitedHeatExchange(const NusseltTerms& surface, const OperatingPoint& point,
                                  Real startingFilmTemperature) {
     const Real humidity = point.streams.hot.relativeHumidity;
-    const HeatExchange wet = settleHeatExchange(surface, point, humidity, startingFilmTemperature);
-    const MoistAir& hotInlet = wet.inlets.hot;
-    if (wet.balance.condensateFlow == 0 || 1000 * hotInlet.waterContent <= 10.3) return wet;
+    const MoistAir hotInlet = moistAirAt(point.streams.hot.temperature, humidity, point.pressure);
+    if (1000 * hotInlet.waterContent <= 10.3) {
+        return settleHeatExchange(surface, point, humidity, startingFilmTemperature);
+    }
+
+    // The limits were fitted to this wet run as it ends once its cold outlet has settled, even with a lagging factor.
+    const HeatExchange wet = settleHeatExchange(surface, point, humidity, startingFilmTemperature, FactorRule::mayLag);
+    const auto settled = [&](const HeatExchange& exchange) {
+        return exchange.hasLaggingFactor ? settleHeatExchange(surface, point, humidity, startingFilmTemperature)
+                                         : exchange;
+    };
+    if (wet.balance.condensateFlow == 0) return settled(wet);
 
     const Model& model = surface.model;
     const HeatExchange dry = settleHeatExchange(surface, point, 0, wet.filmTemperature);
@@ -81,7 +91,7 @@ HeatExchange limitedHeatExchange(const NusseltTerms& surface, const OperatingPoi
 
     // The wet result stands. Only supersaturated air depends on the film it starts from, and takes the dry run's.
     const bool isSupersaturated = hotInlet.dewPoint > hotInlet.temperature;
-    return isSupersaturated ? settleHeatExchange(surface, point, humidity, dry.filmTemperature) : wet;
+    return isSupersaturated ? settleHeatExchange(surface, point, humidity, dry.filmTemperature) : settled(wet);
 }
 
 }  // namespace quendo::double_series

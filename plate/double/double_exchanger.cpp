@@ -1,11 +1,14 @@
 // The course of a double-series rating: the checks, the design pass, and the rating passes that give the class.
 #include "plate/double/double_exchanger.hpp"
 
+#include <algorithm>
+
 #include "frame/maths.hpp"
 #include "frame/moist_air.hpp"
 #include "frame/net_efficiency.hpp"
 #include "frame/result_codes.hpp"
 #include "plate/case_record.hpp"
+#include "plate/double/air.hpp"
 #include "plate/double/damper_sizing.hpp"
 #include "plate/double/leakage.hpp"
 #include "plate/double/module_limits.hpp"
@@ -39,6 +42,7 @@ ResultCode checkRequest(const PLATE_INPUTS& inputs, const SizeAndSpacing& plates
     if (choice == ModuleChoice::notAvailable) return CODE_COMBINATION_NOT_AVAILABLE;
     if (!isBuiltSize(plates.plateSize)) return CODE_PLATE_SIZE_INVALID;
     if (!isBuiltSpacing(plates.plateSpacing)) return CODE_WELL_HEIGHT_NOT_SUPPORTED;
+    if (const ResultCode code = checkInletAir(inputs); code != CODE_OK) return code;
     if (const ResultCode code = checkFlows(inputs.hotFlow, inputs.coldFlow); code != CODE_OK) return code;
     return isOneOf(storeInt16(inputs.exchangerCount), 1, 2, 3) ? CODE_OK : CODE_COMBINATION_NOT_AVAILABLE;
 }
@@ -56,11 +60,15 @@ PLATE_RESULTS designResultsOf(const Model& model, const Pass& design, const PLAT
     const Real coldScaledLoss = exchange.channelAir.cold.density / standardAirDensity * loss.cold;
     const Extended faceArea = model.plateSize * faceLengthOf(design.pack) / 1000;
 
+    const Real hotFlow = hot.volumeFlow / 3600 / flowReduction * hot.density;
+    // The condensate is that of the air with which the pack was rated; the host's air loses it all the same.
+    const Real hotOutletWaterContent = inputs.hotWaterContent - exchange.balance.condensateFlow / hotFlow;
+
     PLATE_RESULTS results = {.inputsEcho = inputs,
-                             .hotFlow = hot.volumeFlow / 3600 / flowReduction * hot.density,
+                             .hotFlow = hotFlow,
                              .hotOutletPressure = inputs.hotStaticPressure - loss.hot,
                              .hotOutletTemperature = exchange.balance.outletTemperature.hot,
-                             .hotOutletWaterContent = exchange.balance.hotOutletWaterContent,
+                             .hotOutletWaterContent = hotOutletWaterContent,
                              .coldFlow = cold.volumeFlow / 3600 / flowReduction * cold.density,
                              .coldOutletPressure = inputs.coldStaticPressure - loss.cold,
                              .coldOutletTemperature = exchange.balance.outletTemperature.cold,
@@ -94,9 +102,44 @@ RecoveryDuty dutyOf(const Model& model, const Pass& balanced, const Stream& fanA
 }
 
 /// The model lets only the hot air condense, so supply air that is cooled below its dew point has no sound result.
-bool hasSupersaturatedOutlet(const PLATE_RESULTS& results, Real pressure) {
-    return isOversaturated(results.hotOutletTemperature, results.hotOutletWaterContent, pressure) ||
+/// The hot outlet is read as the pack left it, saturated at most.
+bool hasSupersaturatedOutlet(const PLATE_RESULTS& results, const HeatBalance& balance, Real pressure) {
+    return isOversaturated(results.hotOutletTemperature, balance.hotOutletWaterContent, pressure) ||
            isOversaturated(results.coldOutletTemperature, results.coldOutletWaterContent, pressure);
+}
+
+/// Outlets within the span of the inlets, efficiencies of 0 to 1, and air that moves and loses pressure on its way,
+/// though not more than it has.
+bool hasSoundFigures(const PLATE_RESULTS& results) {
+    const PLATE_INPUTS& inputs = results.inputsEcho;
+    const Real lowest = GET_SMALLER(inputs.hotInletTemperature, inputs.coldInletTemperature);
+    const Real highest = GET_LARGER(inputs.hotInletTemperature, inputs.coldInletTemperature);
+    const auto isWithinInlets = [&](Real temperature) { return temperature >= lowest && temperature <= highest; };
+    const auto isEfficiency = [](Real efficiency) { return efficiency >= 0 && efficiency <= 1; };
+    const Real lossesAndVelocities[] = {inputs.hotStaticPressure - results.hotOutletPressure,
+                                        inputs.coldStaticPressure - results.coldOutletPressure,
+                                        results.hotChannelVelocity,
+                                        results.coldChannelVelocity,
+                                        results.hotFaceVelocity,
+                                        results.coldFaceVelocity};
+    return isWithinInlets(results.hotOutletTemperature) && isWithinInlets(results.coldOutletTemperature) &&
+           isEfficiency(results.hotEfficiency) && isEfficiency(results.coldEfficiency) &&
+           std::ranges::all_of(lossesAndVelocities, [](Real value) { return value > 0; }) &&
+           inputs.inletAirPressure + GET_SMALLER(results.hotOutletPressure, results.coldOutletPressure) > 0;
+}
+
+/// Whether the exhaust loses no more water than it holds, and the heat that it gives off is within 10 % of what the
+/// supply takes up.
+bool isConserving(const PLATE_RESULTS& results) {
+    const PLATE_INPUTS& inputs = results.inputsEcho;
+    const Real givenOff =
+        results.hotFlow * (CALC_DOUBLE_ENTHALPY(inputs.hotInletTemperature, inputs.hotWaterContent) -
+                           CALC_DOUBLE_ENTHALPY(results.hotOutletTemperature, results.hotOutletWaterContent));
+    const Real takenUp =
+        results.coldFlow * (CALC_DOUBLE_ENTHALPY(results.coldOutletTemperature, results.coldOutletWaterContent) -
+                            CALC_DOUBLE_ENTHALPY(inputs.coldInletTemperature, inputs.coldWaterContent));
+    return results.condensateFlow >= 0 && results.hotOutletWaterContent >= 0 && results.coldOutletWaterContent >= 0 &&
+           ABS(givenOff - takenUp) <= 0.1 * ABS(takenUp);
 }
 
 /// Fills the results pass by pass: the figures of the earlier passes stay when a later one fails.
@@ -120,7 +163,8 @@ ResultCode runPasses(const Exchanger& exchanger, const PLATE_INPUTS& inputs, PLA
     results.netEfficiencyPercent = CALC_NET_EFFICIENCY(duty);
     results.ratingEfficiency = duty.efficiency;
 
-    if (hasSupersaturatedOutlet(results, inputs.inletAirPressure) || !hasFiniteFigures(results)) {
+    if (hasSupersaturatedOutlet(results, design.exchange.balance, inputs.inletAirPressure) ||
+        !hasFiniteFigures(results) || !hasSoundFigures(results) || !isConserving(results)) {
         return CODE_INTERNAL_ERROR;
     }
     for (const Pass* pass : {&design, &rating, &balanced}) {

@@ -2,6 +2,7 @@
 #include "plate/double/heat_exchange.hpp"
 
 #include "frame/maths.hpp"
+#include "frame/result_codes.hpp"
 #include "plate/correction.hpp"
 #include "plate/correlations/heat_transfer.hpp"
 #include "plate/double/effectiveness.hpp"
@@ -13,6 +14,10 @@ constexpr int leastIterations = 5;
 constexpr int mostIterations = 400;       // the last one then stands
 constexpr Real firstColdOutlet = 200;     // °C
 constexpr Real waterHeatCapacity = 4190;  // J/(kg K)
+
+/// How near the condensation factor must be to the ratio that it relaxes to, as a share of the factor. A factor still
+/// farther off in the last iteration fails the rating.
+constexpr Real factorTolerance = 0.02;
 
 ChannelAir channelAirOf(const Stream& stream, Real outletTemperature, Real pressure) {
     const Real meanTemperature = (stream.temperature + outletTemperature) / 2;
@@ -43,17 +48,26 @@ SeriesOutlets outletsOf(const NusseltTerms& surface, const OperatingPoint& point
     const HotAndCold<> stage = reducedEfficiencies(
         CALC_DOUBLE_CROSSFLOW_EFFECTIVENESS({conductance / hotCapacity, conductance / coldCapacity}),
         fittedReductionOf(point.correctionPercent));
+    // The correction takes more from the larger efficiency the more it exceeds the smaller one: from a ratio of about
+    // 14 at a correction of 50 % it leaves less than nothing.
+    if (stage.hot < 0 || stage.cold < 0) throw CalculationFailure{CODE_INTERNAL_ERROR};
     Real capacityRatio = stage.cold >= stage.hot ? coldCapacity / hotCapacity : hotCapacity / coldCapacity;
     if (ABS(capacityRatio - 1) < 0.001) capacityRatio = 1;
     return CALC_SERIES_EFFECTIVENESS(point.exchangerCount, stage, {hot.temperature, cold.temperature}, capacityRatio);
 }
 
-/// Whether the heat given off, that of the condensate included, is within 1 % of the heat taken up.
-bool isClosed(const HeatBalance& balance, Real condensateTemperature) {
+/// The heat given off, that of the condensate included, as a share of the heat taken up: 100 % when balanced, less
+/// when either is larger.
+Real balancePercentOf(const HeatBalance& balance, Real condensateTemperature) {
     const Real condensateHeat = waterHeatCapacity * balance.condensateFlow * condensateTemperature / 1000;
     const auto& [givenOff, takenUp] = balance.heatFlow;
-    const Real percent = 100 - 100 * ABS(condensateHeat + givenOff - takenUp) / takenUp;
-    return percent > 99 && percent < 101;
+    return 100 - 100 * ABS(condensateHeat + givenOff - takenUp) / takenUp;
+}
+
+/// Whether the heat given off and the heat taken up agree within 10 %, as a rating needs them to.
+bool isNearlyBalanced(const HeatBalance& balance) {
+    const auto& [givenOff, takenUp] = balance.heatFlow;
+    return ABS(givenOff - takenUp) < 0.1 * ABS(takenUp);
 }
 
 }  // namespace
@@ -73,18 +87,21 @@ HeatBalance heatBalanceOf(const OperatingPoint& point, const HotAndCold<MoistAir
 }
 
 HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoint& point, Real hotRelativeHumidity,
-                                Real startingFilmTemperature) {
+                                Real startingFilmTemperature, FactorRule rule) {
     const auto& [hot, cold] = point.streams;
     const HotAndCold<MoistAir> inlets = {moistAirAt(hot.temperature, hotRelativeHumidity, point.pressure),
                                          moistAirAt(cold.temperature, cold.relativeHumidity, point.pressure)};
     SeriesOutlets outlets = {.temperature = {hot.temperature, firstColdOutlet},
                              .filmTemperature = startingFilmTemperature};
     Real condensationFactor = 1;
+    bool hasSettledOnce = false;  // the cold outlet, while the factor had not
     for (int iteration = 1;; ++iteration) {
         const HotAndCold<> previous = outlets.temperature;
+        bool isFactorSettled = true;
         if (inlets.hot.dewPoint > previous.hot) {
             const Real totalOverSensible =
                 1 / CALC_SENSIBLE_HEAT_RATIO(inlets.hot, previous.hot, outlets.filmTemperature, point.pressure);
+            isFactorSettled = ABS(totalOverSensible - condensationFactor) <= factorTolerance * condensationFactor;
             condensationFactor = 0.99 * condensationFactor + 0.01 * totalOverSensible;
         }
         const HotAndCold<ChannelAir> air = {channelAirOf(hot, previous.hot, point.pressure),
@@ -95,10 +112,21 @@ HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoin
         const HeatBalance balance =
             heatBalanceOf(point, inlets, {outlets.temperature.hot, (outlets.temperature.cold + previous.cold) / 2});
         const bool isLost = isNan(previous.hot) && isNan(previous.cold);  // no further iteration would change that
-        const bool isSettled = ABS(previous.cold - outlets.temperature.cold) < 0.001;
-        if (iteration == mostIterations || isLost || isSettled || isClosed(balance, outlets.condensateTemperature)) {
-            return {inlets, outlets.efficiency, balance, air, outlets.filmTemperature};
+        const bool isCapped = iteration == mostIterations;
+        const bool isOutletSettled = ABS(previous.cold - outlets.temperature.cold) < 0.001;
+        const Real percent = balancePercentOf(balance, outlets.condensateTemperature);
+        // Near a cold efficiency of 1 the cold outlet hardly moves while the factor still does. A settled outlet ends
+        // the iteration when the factor has settled too, or the first time that it settles with the heat balanced
+        // well enough.
+        const bool isSound = isLost || (percent > 99 && percent < 101) ||
+                             (isOutletSettled && (isFactorSettled || (!hasSettledOnce && isNearlyBalanced(balance)))) ||
+                             (isCapped && isFactorSettled);
+        const bool mayStop = rule == FactorRule::mayLag && (isOutletSettled || isCapped);
+        if (isCapped && !isSound && !mayStop) throw CalculationFailure{CODE_INTERNAL_ERROR};
+        if (isSound || mayStop) {
+            return {inlets, outlets.efficiency, balance, air, outlets.filmTemperature, !isSound};
         }
+        hasSettledOnce = hasSettledOnce || isOutletSettled;
     }
 }
 

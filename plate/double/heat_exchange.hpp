@@ -35,10 +35,16 @@ struct HeatExchange {
     HeatBalance balance;
     HotAndCold<ChannelAir> channelAir;  // at the mean temperatures
     Real filmTemperature;               // °C, of the condensing air
+    bool hasLaggingFactor = false;      // the outlets settled before the condensation factor, and the heat is off
 };
 
+/// The condensation factor relaxes by 1 % an iteration. A result that stands waits for it; the calibration fits of
+/// very humid air were made with the iteration that ends when the cold outlet settles.
+enum class FactorRule { mustSettle, mayLag };
+
 /// Iterates until the outlets settle. Only hot air that enters supersaturated reads `startingFilmTemperature`.
+/// A factor that has not settled by the last iteration fails the rating with CODE_INTERNAL_ERROR.
 HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoint& point, Real hotRelativeHumidity,
-                                Real startingFilmTemperature);
+                                Real startingFilmTemperature, FactorRule rule = FactorRule::mustSettle);
 
 }  // namespace quendo::double_series

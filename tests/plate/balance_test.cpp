@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -95,8 +94,6 @@ void expectSound(const PlateResults& results, const Season& season, double airPr
     }
 }
 
-bool isDoubleSeries(std::string_view key) { return key.find('/') == 6; }
-
 TEST(PlateBalance, EverySeriesConservesHeatAndWater) {
     // The models are fits, the N series takes standard air for air at the inlet temperature, and the counter-flow
     // march balances each segment only as far as its passes go. A correction takes more from the larger efficiency
@@ -129,12 +126,17 @@ TEST(PlateBalance, EverySeriesConservesHeatAndWater) {
         {{"J0200/3.0/A", 0.2, 1, 2}, 0.25, 0.25, 1.0 / 3, 95000},
         {{"J0200/1.7/A", 0.1, 0.5, 3}, 0.25, 0.25, 2, 103000},
         {{"N/1.8/C", 0.2, 0.4}, 0.25, 0.25, 0.5, 91000, 40},
+        // A supply heated almost to the exhaust temperature, and unequal flows at other air pressures.
+        {{"K22550/2.0/E", 1.33, 0.87}, 0.03, 0.05, 2.67 / 1.33},
+        {{"K22400/2.7/E", 6, 1, 2}, 0.03, 0.05, 1.5},
+        {{"K22000/3.0/E", 4, 1.2, 3}, 0.03, 0.05, 3},
+        {{"K20600/2.2/E", 4, 1.2}, 0.03, 0.05, 1.0 / 3, 90000},
+        {{"K22550/5.0/E", 4, 0.8, 2}, 0.03, 0.05, 0.5, 95000},
+        {{"K21200/3.0/E", 4, 0.8}, 0.03, 0.05, 0.5, 105000},
     };
     int answers = 0, refusals = 0;
     for (const auto& [unit, dryTolerance, wetTolerance, hotOverCold, airPressure, correctionPercent] : series) {
-        std::vector seasons{winter, spring, summer, swimmingHall};
-        if (!isDoubleSeries(unit.key)) seasons.push_back(hardFrost);
-        for (const Season& season : seasons) {
+        for (const Season& season : {winter, spring, summer, swimmingHall, hardFrost}) {
             for (const double flowRatio : hotOverCold > 0 ? std::vector{hotOverCold} : std::vector{0.6, 1.0, 1.5}) {
                 SCOPED_TRACE(testing::Message() << unit.key << ", " << season.supply.temperature << " °C, " << flowRatio
                                                 << ", " << airPressure << " Pa");
@@ -144,14 +146,17 @@ TEST(PlateBalance, EverySeriesConservesHeatAndWater) {
                 inputs[QUENDO_PLATE_IN_CORRECTION_PERCENT] = correctionPercent;
                 const PlateResults results = ratePlate(unit.key, inputs);
                 ++answers;
-                if (results[QUENDO_RESULT_CODE] == QUENDO_NO_SOUND_RESULT && !isDoubleSeries(unit.key)) {
+                if (results[QUENDO_RESULT_CODE] == QUENDO_NO_SOUND_RESULT) {
                     ++refusals;
                     continue;
                 }
                 ASSERT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
-                const double tolerance = results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] > 0 ? wetTolerance : dryTolerance;
+                // Hard frost lies beyond the air that the fits were made for: there the balance of 10 % holds.
+                const double fitTolerance = results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] > 0 ? wetTolerance : dryTolerance;
+                const bool isHardFrost = season.supply.temperature == hardFrost.supply.temperature;
+                const double tolerance = isHardFrost ? std::max(fitTolerance, 0.1) : fitTolerance;
                 expectBalance(results, season, tolerance);
-                if (!isDoubleSeries(unit.key)) expectSound(results, season, airPressure, tolerance);
+                expectSound(results, season, airPressure, tolerance);
             }
         }
     }

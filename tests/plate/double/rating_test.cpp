@@ -1,6 +1,7 @@
 // Double exchangers as a host rates them, by key and by product code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -85,8 +86,79 @@ TEST(DoubleRating, RefusalsHoldNothingButTheirCode) {
         {"K21000/3.0/E", winterInputs(0.1, 0.15, {{QUENDO_PLATE_IN_DAMPER_CODE, 1}}), 1010},
         {"K21000/3.0/E", winterInputs(0.03, 1), 51},
         {"K21000/3.0/E", winterInputs(0.001, 1), 51},  // not an efficiency of 0.02 %
+        {"K21000/3.0/E", winterInputs(2, 1, {{QUENDO_PLATE_IN_CORRECTION_PERCENT, 1000}}), 51},
+        // At 20 times the flow the correction leaves less than nothing of the larger efficiency.
+        {"K20600/3.0/E",
+         winterInputs(0.1, 1, {{QUENDO_PLATE_IN_HOT_FLOW, 2}, {QUENDO_PLATE_IN_CORRECTION_PERCENT, 50}}), 51},
     };
     for (const auto& [key, inputs, code] : cases) EXPECT_EQ(ratePlate(key, inputs), refusal(code)) << key;
+}
+
+TEST(DoubleRating, ChecksTheAirAsTheOtherSeriesDo) {
+    const Changes humidSupply = {{QUENDO_PLATE_IN_COLD_WATER_CONTENT, 0.01}};  // far above saturation at −12 °C
+    const struct {
+        Changes changes;
+        int code;
+    } cases[] = {
+        {{{QUENDO_PLATE_IN_HOT_WATER_CONTENT, 1e3}}, 1007},
+        {{{QUENDO_PLATE_IN_HOT_WATER_CONTENT, 0.153}, {QUENDO_PLATE_IN_HOT_TEMPERATURE, 90}}, 1007},
+        {humidSupply, 1008},
+        {{{QUENDO_PLATE_IN_AIR_PRESSURE, 0}}, 1009},
+        // Of several faults the first counts: the air pressure, the exhaust's water, the supply, the exhaust's
+        // humidity.
+        {{{QUENDO_PLATE_IN_AIR_PRESSURE, -1}, {QUENDO_PLATE_IN_HOT_WATER_CONTENT, 1e3}}, 1009},
+        {{humidSupply[0], {QUENDO_PLATE_IN_HOT_WATER_CONTENT, 0.2}}, 1007},
+        {{humidSupply[0], {QUENDO_PLATE_IN_HOT_WATER_CONTENT, 0.02}}, 1008},
+        {{{QUENDO_PLATE_IN_AIR_PRESSURE, 0}, {QUENDO_PLATE_IN_HOT_FLOW, 0}}, 1009},
+    };
+    for (const auto& [changes, code] : cases) {
+        EXPECT_EQ(ratePlate("K21000/3.0/E", winterInputs(2, 1, changes)), refusal(code)) << code;
+    }
+    const PlateInputs flooded = winterInputs(2, 1, {{QUENDO_PLATE_IN_HOT_WATER_CONTENT, 1e3}});
+    EXPECT_EQ(rateCode("K2E1000-1000-030-2EOO-2-0-0-1000", flooded), refusal(1007));
+}
+
+TEST(DoubleRating, AbsurdAirIsRefusedOrRatedSoundly) {
+    const Changes requests[] = {
+        {{QUENDO_PLATE_IN_HOT_STATIC_PRESSURE, 1000}, {QUENDO_PLATE_IN_COLD_STATIC_PRESSURE, 1000}},
+        {{QUENDO_PLATE_IN_COLD_STATIC_PRESSURE, 1000}, {QUENDO_PLATE_IN_LEAKAGE_MODE, 1}},
+        {{QUENDO_PLATE_IN_HOT_STATIC_PRESSURE, 1e5}, {QUENDO_PLATE_IN_LEAKAGE_MODE, 1}},
+        {{QUENDO_PLATE_IN_HOT_STATIC_PRESSURE, 1000}, {QUENDO_PLATE_IN_CORRECTION_PERCENT, 1000}},
+        {{QUENDO_PLATE_IN_HOT_WATER_CONTENT, -0.001}},
+        {{QUENDO_PLATE_IN_AIR_PRESSURE, 1000}},  // the air would lose more pressure than it has
+        {{QUENDO_PLATE_IN_HOT_FLOW, 1000}, {QUENDO_PLATE_IN_COLD_FLOW, 1000}},
+        {{QUENDO_PLATE_IN_COLD_TEMPERATURE, 1000}},
+        {{QUENDO_PLATE_IN_CORRECTION_PERCENT, -1000}},
+    };
+    for (const Changes& changes : requests) {
+        const PlateInputs inputs = winterInputs(2, 1, changes);
+        const PlateResults results = ratePlate("K21000/3.0/E", inputs);
+        SCOPED_TRACE(testing::Message() << changes[0].first << " = " << changes[0].second);
+        if (results[QUENDO_RESULT_CODE] == 51) continue;
+        ASSERT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
+        const auto isWithinInlets = [&](double temperature) {
+            const auto [lowest, highest] =
+                std::minmax(inputs[QUENDO_PLATE_IN_HOT_TEMPERATURE], inputs[QUENDO_PLATE_IN_COLD_TEMPERATURE]);
+            return temperature >= lowest && temperature <= highest;
+        };
+        EXPECT_TRUE(isWithinInlets(results[QUENDO_PLATE_OUT_HOT_TEMPERATURE]));
+        EXPECT_TRUE(isWithinInlets(results[QUENDO_PLATE_OUT_COLD_TEMPERATURE]));
+        EXPECT_GT(inputs[QUENDO_PLATE_IN_HOT_STATIC_PRESSURE], results[QUENDO_PLATE_OUT_HOT_PRESSURE]);
+        EXPECT_GT(inputs[QUENDO_PLATE_IN_COLD_STATIC_PRESSURE], results[QUENDO_PLATE_OUT_COLD_PRESSURE]);
+        EXPECT_GT(inputs[QUENDO_PLATE_IN_AIR_PRESSURE] + results[QUENDO_PLATE_OUT_HOT_PRESSURE], 0);
+        const auto enthalpyOf = [](double temperature, double waterContent) {
+            return 1.006 * temperature + waterContent * (2501 + 1.86 * temperature);
+        };
+        const double givenOff =
+            results[QUENDO_PLATE_OUT_HOT_FLOW] *
+            (enthalpyOf(inputs[QUENDO_PLATE_IN_HOT_TEMPERATURE], inputs[QUENDO_PLATE_IN_HOT_WATER_CONTENT]) -
+             enthalpyOf(results[QUENDO_PLATE_OUT_HOT_TEMPERATURE], results[QUENDO_PLATE_OUT_HOT_WATER_CONTENT]));
+        const double takenUp =
+            results[QUENDO_PLATE_OUT_COLD_FLOW] *
+            (enthalpyOf(results[QUENDO_PLATE_OUT_COLD_TEMPERATURE], results[QUENDO_PLATE_OUT_COLD_WATER_CONTENT]) -
+             enthalpyOf(inputs[QUENDO_PLATE_IN_COLD_TEMPERATURE], inputs[QUENDO_PLATE_IN_COLD_WATER_CONTENT]));
+        EXPECT_NEAR(givenOff / takenUp, 1, 0.1);
+    }
 }
 
 TEST(DoubleRating, UnsoundFiguresAreMarked) {
@@ -97,9 +169,6 @@ TEST(DoubleRating, UnsoundFiguresAreMarked) {
 
     const PlateInputs endless = winterInputs(2, 1, {{QUENDO_PLATE_IN_HOT_STATIC_PRESSURE, INFINITY}});
     EXPECT_EQ(ratePlate("K21000/3.0/E", endless)[QUENDO_RESULT_CODE], 51);
-
-    const PlateInputs vacuum = winterInputs(2, 1, {{QUENDO_PLATE_IN_AIR_PRESSURE, 0}});
-    EXPECT_EQ(ratePlate("K21000/3.0/E", vacuum)[QUENDO_RESULT_CODE], 51);
 
     // The figures at the rating point do not depend on the host's temperatures.
     const PlateResults unknown = ratePlate("K21000/3.0/E", plateInputs(2, 1, {{22, 0.008}, {NAN, 0.0012}}));
