@@ -68,7 +68,7 @@ bool isWithinInlets(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
 }
 
 /// Each pass finds the residual and then steps, until the residual is within the tolerance or has jumped across it.
-/// False if it never does, or if its steps carry the outlets where no stream can leave first: they only go on that way.
+/// False if it never does, or if it has carried the outlets where no stream can leave.
 template <class FindResidual, class TakeSteps>
 bool march(const WHEEL_MODEL_STATE& state, const Outlets& outlets, const Balance& balance, Real startResidual,
            FindResidual findResidual, TakeSteps takeSteps) {
@@ -80,9 +80,8 @@ bool march(const WHEEL_MODEL_STATE& state, const Outlets& outlets, const Balance
         const int steps = goesOn ? certainSteps(balance, residual) : 1;
         takeSteps(residual, Extended(steps));
         passes += steps;
-        if (!isWithinInlets(state, outlets)) return false;
     }
-    return passes < maxPasses;
+    return passes < maxPasses && isWithinInlets(state, outlets);
 }
 
 // ---- Plain and hybrid wheels: condensation
