@@ -74,8 +74,8 @@ void addRatingFigures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& rating, W
     results.recoveryClass = figure.recoveryClass;
     results.ratingNetEfficiency = figure.netEfficiency;
     results.ratingSupplyTemperatureEfficiency = rating.supplyTemperatureEfficiency;
-    const bool isEfficiencyPhysical = from(0).upTo(1).contains(rating.supplyTemperatureEfficiency);
-    if (rating.resultCode == CODE_INTERNAL_ERROR || !isEfficiencyPhysical) results.resultCode = CODE_INTERNAL_ERROR;
+    const bool isPossible = fractions.contains(rating.supplyTemperatureEfficiency);
+    if (rating.resultCode == CODE_INTERNAL_ERROR || !isPossible) results.resultCode = CODE_INTERNAL_ERROR;
 }
 
 /// The change of one stream's enthalpy over the difference between the inlets; above 1 it is given as 0.99.

@@ -54,12 +54,6 @@ ResultCode warningOf(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
     return isAnyLossLow ? CODE_WHEEL_PRESSURE_LOSS_TOO_LOW : CODE_OK;
 }
 
-constexpr Band fractions = from(0).upTo(1);
-
-constexpr Band spanOf(Real first, Real second) {
-    return from(GET_SMALLER(first, second)).upTo(GET_LARGER(first, second));
-}
-
 bool hasPhysicalTemperatures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
     const Band inlets = spanOf(inputs.exhaustInletTemperature, inputs.supplyInletTemperature);
     return inlets.contains(results.exhaustOutletTemperature) && inlets.contains(results.supplyOutletTemperature) &&

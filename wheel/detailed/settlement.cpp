@@ -52,10 +52,6 @@ int certainSteps(const Balance& balance, Real residual) {
     return 1 + storeInt32(INT(GET_SMALLER(maxPasses, (ABS(residual) - balanceTolerance) / mostPerStep)));
 }
 
-constexpr Band spanOf(Real first, Real second) {
-    return from(GET_SMALLER(first, second)).upTo(GET_LARGER(first, second));
-}
-
 /// Whether the outlets still lie where the streams can leave: within the span of the inlet temperatures, and, where the
 /// supply air is the wetter, with no water carried into it from the drier exhaust air.
 bool isWithinInlets(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
@@ -68,7 +64,7 @@ bool isWithinInlets(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
 }
 
 /// Each pass finds the residual and then steps, until the residual is within the tolerance or has jumped across it.
-/// False if it never does, or if it has carried the outlets where no stream can leave.
+/// False if it never does, or if its steps have carried the outlets where no stream can leave.
 template <class FindResidual, class TakeSteps>
 bool march(const WHEEL_MODEL_STATE& state, const Outlets& outlets, const Balance& balance, Real startResidual,
            FindResidual findResidual, TakeSteps takeSteps) {
@@ -81,7 +77,7 @@ bool march(const WHEEL_MODEL_STATE& state, const Outlets& outlets, const Balance
         takeSteps(residual, Extended(steps));
         passes += steps;
     }
-    return passes < maxPasses && isWithinInlets(state, outlets);
+    return passes < maxPasses && (passes == 0 || isWithinInlets(state, outlets));
 }
 
 // ---- Plain and hybrid wheels: condensation
