@@ -294,6 +294,8 @@ TEST(WheelRating, ConservesWaterAndHeat) {
         {"sorption, saturated hot exhaust", wheel(wheelInputs(3, 4, 0, hotWetExhaust), 1, 2, 0.2, 1, 1), false},
         {"sorption, humid summer", wheel(wheelInputs(3, 7, 5, humidSummer), 0.86, 2.5, 0.1, 1.56, 1.56), false},
         {"the same at its usual speed", wheel(wheelInputs(3, 7, 0, humidSummer), 0.86, 2.5, 0.1, 1.56, 1.56), true},
+        {"sorption, sultry summer",
+         wheel(wheelInputs(3, 7, 7.3, {{21.3, 0.0094}, {34.9, 0.0295}}), 2.2, 2, 0.2, 13.16, 13.16), false},
         {"hybrid, slow, in summer", wheel(wheelInputs(3, 6, 1.2, {{22, 0.009}, {27, 0.0092}}), 2.1, 2, 0.25, 3.7, 4.2),
          false},
         {"sieve, slow, in spring", wheel(wheelInputs(3, 9, 0.6, {{23, 0.0116}, {13.6, 0.008}}), 1.5, 2.5, 0.2, 4, 4),
