@@ -291,6 +291,53 @@ TEST(WheelRating, EchoesTheInputsAsTheyWereUsed) {
     EXPECT_EQ(spoked[QUENDO_WHEEL_OUT_PRESSURE_DIFFERENCE_FACTOR], 0) << "the host's own code decides";
 }
 
+/// A wheel of the given size, with the flows of its two streams, kg/s.
+WheelInputs wheel(WheelInputs inputs, double metres, double millimetres, double depth, double exhaust, double supply) {
+    return with(inputs, {{diameter, metres},
+                         {wellHeight, millimetres / 1000},
+                         {QUENDO_WHEEL_IN_DEPTH, depth},
+                         {exhaustFlow, exhaust},
+                         {supplyFlow, supply}});
+}
+
+/// What no wheel can do to two streams: each outlet stays within the span of the inlet temperatures, the supply air
+/// between the inlets' water contents, and water goes only from the wetter stream towards the drier.
+void expectPossible(const WheelResults& out) {
+    const auto isBetween = [](double value, double first, double second) {
+        return std::min(first, second) <= value && value <= std::max(first, second);
+    };
+    const double exhaustInlet = out[exhaustTemperature], supplyInlet = out[supplyTemperature];
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], exhaustInlet, supplyInlet));
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], exhaustInlet, supplyInlet));
+    for (const int efficiency :
+         {QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY,
+          QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY,
+          QUENDO_WHEEL_OUT_RATING_SUPPLY_EFFICIENCY}) {
+        EXPECT_TRUE(isBetween(out[efficiency], 0, 1)) << efficiency;
+    }
+
+    const double exhaustInletWater = out[exhaustWater], supplyInletWater = out[supplyWater];
+    const double exhaustOutletWater = out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT];
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT], exhaustInletWater, supplyInletWater));
+    EXPECT_GE(exhaustOutletWater, 0);
+    EXPECT_GE((exhaustInletWater - exhaustOutletWater) * (exhaustInletWater - supplyInletWater), 0)
+        << "water runs uphill";
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 0,
+                          out[exhaustFlow] * exhaustInletWater + out[supplyFlow] * supplyInletWater));
+
+    for (const auto& [inlet, outlet] : {std::pair{exhaustPressure, QUENDO_WHEEL_OUT_EXHAUST_PRESSURE},
+                                        {exhaustPressure, QUENDO_WHEEL_OUT_EXHAUST_PRESSURE_STANDARD},
+                                        {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE},
+                                        {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE_STANDARD}}) {
+        EXPECT_GT(out[inlet] - out[outlet], 0) << outlet;
+    }
+    for (int velocity = QUENDO_WHEEL_OUT_EXHAUST_CHANNEL_VELOCITY; velocity <= QUENDO_WHEEL_OUT_SUPPLY_FACE_VELOCITY;
+         ++velocity) {
+        EXPECT_GT(out[velocity], 0) << velocity;
+    }
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](double figure) { return std::isfinite(figure); }));
+}
+
 TEST(WheelRating, ConservesWaterAndHeat) {
     const auto enthalpy = [](double temperature, double water) {
         return 1006 * temperature + (2500e3 + 1860 * temperature) * water;
@@ -314,6 +361,50 @@ TEST(WheelRating, ConservesWaterAndHeat) {
                 EXPECT_NEAR(heatLost, out[QUENDO_WHEEL_OUT_TOTAL_POWER], 0.02 * std::abs(heatLost) + drainedHeat);
             }
         }
+    }
+
+    // Where the fits of a model would give what no wheel can, it has no answer (51).
+    const Season hardWinter = {{25, 0.012}, {-20, 0.0005}};
+    const Season humidSummer = {{23, 0.007}, {30, 0.0195}};
+    const Season hotWetExhaust = {{50, 0.0814}, {-20, 0.0006}};
+    const struct {
+        const char* what;
+        WheelInputs inputs;
+        bool isAnswered;  // a wheel at an ordinary operating point
+    } cases[] = {
+        {"plain, exhaust flow twice the supply's", wheel(wheelInputs(3, 0, 0, hardWinter), 1.5, 1.6, 0.2, 2, 1), false},
+        {"the same with equal flows", wheel(wheelInputs(3, 0, 0, hardWinter), 1.5, 1.6, 0.2, 2, 2), true},
+        {"sieve, supply flow twice the exhaust's",
+         wheel(wheelInputs(3, 9, 5, {{23.7, 0.0113}, {4.5, 0.0037}}), 2.19, 1.8, 0.2, 2.76, 5.51), false},
+        {"sorption, saturated hot exhaust", wheel(wheelInputs(3, 4, 0, hotWetExhaust), 1, 2, 0.2, 1, 1), false},
+        {"sorption, humid summer", wheel(wheelInputs(3, 7, 5, humidSummer), 0.86, 2.5, 0.1, 1.56, 1.56), false},
+        {"the same at its usual speed", wheel(wheelInputs(3, 7, 0, humidSummer), 0.86, 2.5, 0.1, 1.56, 1.56), true},
+        {"sorption, sultry summer",
+         wheel(wheelInputs(3, 7, 7.3, {{21.3, 0.0094}, {34.9, 0.0295}}), 2.2, 2, 0.2, 13.16, 13.16), false},
+        {"hybrid, slow, in summer", wheel(wheelInputs(3, 6, 1.2, {{22, 0.009}, {27, 0.0092}}), 2.1, 2, 0.25, 3.7, 4.2),
+         false},
+        {"sieve, slow, in spring", wheel(wheelInputs(3, 9, 0.6, {{23, 0.0116}, {13.6, 0.008}}), 1.5, 2.5, 0.2, 4, 4),
+         false},
+        {"sieve, slow, the supply flow thrice the exhaust's",
+         wheel(wheelInputs(3, 9, 2.8, {{25, 0.0106}, {-1.5, 0.0018}}), 1.9, 2.2, 0.11, 6.6, 17.7), false},
+        {"sorption, wet warm exhaust in frost",
+         wheel(wheelInputs(6, 5, 15, {{43, 0.056}, {-15, 0.0009}}), 2.5, 2.5, 0.12, 7.4, 7.4), false},
+        {"small sorption, slow, saturated exhaust",
+         wheel(wheelInputs(5, 7, 1, {{49.5, 0.072}, {-14, 0.0011}}), 0.34, 2.2, 0.27, 0.16, 0.16), false},
+        {"hybrid, warm humid exhaust in frost",
+         wheel(wheelInputs(3, 6, 21, {{37, 0.037}, {-24, 0.0004}}), 1.65, 2.2, 0.22, 5.5, 5.4), false},
+        {"plain, slow", wheel(wheelInputs(6, 1, 1.2, {{25.2, 0.0108}, {9.9, 0.0065}}), 2.6, 2.2, 0.2, 13.4, 13.4),
+         false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        const WheelResults out = rateWheel(expected.inputs);
+        const int code = static_cast<int>(out[QUENDO_RESULT_CODE]);
+        if (code == QUENDO_NO_SOUND_RESULT && !expected.isAnswered) continue;
+        EXPECT_TRUE(code == QUENDO_OK || (code >= QUENDO_WHEEL_FROST && code <= QUENDO_WHEEL_PRESSURE_LOSS_TOO_LOW) ||
+                    code == QUENDO_WHEEL_PRESSURE_LOSS_OVER_250)
+            << code;
+        expectPossible(out);
     }
 }
 

@@ -74,7 +74,8 @@ void addRatingFigures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& rating, W
     results.recoveryClass = figure.recoveryClass;
     results.ratingNetEfficiency = figure.netEfficiency;
     results.ratingSupplyTemperatureEfficiency = rating.supplyTemperatureEfficiency;
-    if (rating.resultCode == CODE_INTERNAL_ERROR) results.resultCode = CODE_INTERNAL_ERROR;
+    const bool isPossible = fractions.contains(rating.supplyTemperatureEfficiency);
+    if (rating.resultCode == CODE_INTERNAL_ERROR || !isPossible) results.resultCode = CODE_INTERNAL_ERROR;
 }
 
 /// The change of one stream's enthalpy over the difference between the inlets; above 1 it is given as 0.99.
@@ -126,6 +127,10 @@ WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
     addRatingFigures(inputs, RUN_RATING_VARIANT(inputs, rotor, call), results);
     addEnthalpyEfficiencies(inputs, results);
     results.resultCode = CHECK_WHEEL_RESULT(inputs, results);
+    // An answer that no wheel could give is no answer. A refusal of the inputs keeps its figures.
+    const bool vouchesForFigures = !isOneOf(results.resultCode, CODE_WHEEL_NOT_OFFERED, CODE_SUPPLY_AIR_OVERSATURATED,
+                                            CODE_EXHAUST_AIR_OVERSATURATED, CODE_INTERNAL_ERROR);
+    if (vouchesForFigures && !isPhysical(inputs, results)) return {.resultCode = CODE_INTERNAL_ERROR};
     // The sieve is echoed even where nothing else is.
     if (call.gMaterial9AsMaterial6) results.inputsEcho.rotorMaterialCode = MATERIAL_HYBRID_SIEVE;
     return results;
