@@ -1,7 +1,9 @@
 // The one road of a plate price, and where the three kinds of request leave it.
 #include "pricing/plate/plate_price.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <span>
 
 #include "frame/model_keys.hpp"
 #include "frame/result_codes.hpp"
@@ -30,7 +32,18 @@ PRICE_INPUTS inMillimetres(PRICE_INPUTS inputs) {
 
 enum class Prices { given, withheld };
 
+/// The materials that an order code has a letter for, and that the series prices as themselves.
+constexpr Real singleSeriesMaterials[] = {0, 1, 4};
+constexpr Real doubleSeriesMaterials[] = {0, 1, 6, 7};
+
+/// A pack that its damper leaves no room for, or a material that has no letter, is no exchanger that can be built.
+bool canBeBuilt(const PRICE_INPUTS& inputs, std::span<const Real> materials) {
+    const bool isKnownMaterial = std::ranges::find(materials, inputs.plateMaterialCode) != materials.end();
+    return isKnownMaterial && inputs.packLength > inputs.damperHeight;
+}
+
 PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Prices prices, CALL_STATE& call) {
+    if (!canBeBuilt(hostInputs, doubleSeriesMaterials)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
     const DOUBLE_PRICE_INPUTS inputs = BUILD_DOUBLE_PRICE_CASE_RECORD(inMillimetres(hostInputs));
     std::optional<PRICE_SUMMARY> summary = CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
     if (!summary) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
@@ -44,7 +57,9 @@ PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Pri
 }
 
 /// The price follows the model's own key; the list factors and the order code follow the key as the host wrote it.
-PlateQuote quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model) {
+PlateQuote quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model,
+                       CALL_STATE& call) {
+    if (!canBeBuilt(hostInputs, singleSeriesMaterials)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
     const PRICE_INPUTS inputs = inMillimetres(hostInputs);
     const SingleSeriesPrice price = CALC_SINGLE_SERIES_PRICE(inputs, model);
     return {WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), price.summary, hostKey),
@@ -73,7 +88,7 @@ PlateQuote priceCataloguePlate(const PRICE_INPUTS& inputs, std::string_view key,
     if (!priceRow) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
 
     const TECH_DATA techData = BUILD_TECH_DATA(*row, longestModuleOf(*row, key, inputs.moduleLimitFlag));
-    return quoteSingle(inputs, key, {row->modelKey, techData, *priceRow});
+    return quoteSingle(inputs, key, {row->modelKey, techData, *priceRow}, call);
 }
 
 PlateQuote pricePlateComponent(const PRICE_INPUTS& inputs, std::string_view key, const TECH_DATA& techData,
@@ -82,7 +97,8 @@ PlateQuote pricePlateComponent(const PRICE_INPUTS& inputs, std::string_view key,
         // Hosts know the models of spacing 1.9 by their prices of 0.
         return quoteDouble(inputs, key, contains(key, "/1.9/") ? Prices::withheld : Prices::given, call);
     }
-    PlateQuote quote = quoteSingle(inputs, TRIM(key), {TRIM(key), techData, priceRow});
+    PlateQuote quote = quoteSingle(inputs, TRIM(key), {TRIM(key), techData, priceRow}, call);
+    if (quote.orderCode.empty()) return quote;
     if (inputs.exchangerCount == 2) quote.orderCode.insert(0, "2x");  // hosts hold codes that begin "2x2X"
     return quote;
 }
