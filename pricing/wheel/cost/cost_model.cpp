@@ -95,7 +95,8 @@ std::optional<WheelPrice> CALC_WHEEL_PRICE_BY_COST(const WHEEL_PRICE_INPUTS& inp
     const std::optional<Item> matrix = CALC_MATRIX_COST_AND_MASS(wheel);
     const CasingSize size = CALC_COST_CASING_SIZE(wheel);
     const bool casingLacksSize = wheel.casingCode != NO_CASING && (size.width == 0 || size.height == 0);
-    if (!matrix || (casingLacksSize && hasDrive(wheel))) return std::nullopt;
+    const bool lacksDriveBand = wheel.casingCode != NO_CASING && !canLayDriveBand(wheel, size);
+    if (!matrix || (casingLacksSize && hasDrive(wheel)) || lacksDriveBand) return std::nullopt;
 
     Figures figures = CALC_WHEEL_COST_MODEL(inputs, wheel, *matrix, size);
     ADD_ROTOR_TYPE_SURCHARGE(wheel.rotorTypeCode, figures, chargedShareOfSurcharge);
