@@ -80,7 +80,8 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_COST_RESULTS(const WHEEL_PRICE_INPUTS& inputs, R
     WHEEL_PRICE_RESULTS results{code, inputs};
     results.inputsEcho.reserved20 = 0;
     results.rotorPrice = ROUND(figures.price, 0);
-    results.rotorPriceNet = ROUND(figures.netPrice, 0);
+    // A discount outside 0 to 100 % would take the net price beyond either end.
+    results.rotorPriceNet = GET_LARGER(GET_SMALLER(ROUND(figures.netPrice, 0), results.rotorPrice), 0);
     results.wheelMass = ROUND(figures.mass, 1);
     results.casingWidth = ROUND(size.width, 4);
     results.casingHeight = ROUND(size.height, 4);

@@ -56,7 +56,8 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_PRICE_RESULTS(const WHEEL_PRICE_INPUTS& inputs, 
         return ROUND(construction6Factor * listed, 0);
     };
     const auto netPrice = [&](Real listed) -> Real {
-        return inputs.discountPercent > 0 ? Real((100 - inputs.discountPercent) * listed / 100) : listed;
+        if (!(inputs.discountPercent > 0)) return listed;
+        return GET_LARGER((100 - inputs.discountPercent) * listed / 100, 0);  // above 100 % the wheel is given away
     };
 
     WHEEL_PRICE_RESULTS results{};
