@@ -88,7 +88,8 @@ static inline void quendoFreeString(QuendoString string) {
 
 /* ---- The library itself ----------------------------------------------------------------------------------------- */
 
-/* The entry for the loader's notifications; hosts need not call it. 1 for reason 1 (process attach), else 0. */
+/* The entry for the loader's notifications; hosts need not call it. 1 for reason 1 (process attach), else 0. A host's
+ * own call, with any handle, changes nothing. */
 QUENDO_API int32_t QUENDO_CALL LIBMAIN(void* instance, uint32_t reason, void* reserved);
 
 enum { QUENDO_FOLDER_ROOM = 260 };
