@@ -36,10 +36,13 @@ enum class Prices { given, withheld };
 constexpr Real singleSeriesMaterials[] = {0, 1, 4};
 constexpr Real doubleSeriesMaterials[] = {0, 1, 6, 7};
 
-/// A pack that its damper leaves no room for, or a material that has no letter, is no exchanger that can be built.
+/// No exchanger is built of a material that has no letter, in a number other than 1 or 2, with a length below 0, or
+/// with a damper that leaves no room for the pack. A length that is not a number goes on to answer 51.
 bool canBeBuilt(const PRICE_INPUTS& inputs, std::span<const Real> materials) {
     const bool isKnownMaterial = std::ranges::find(materials, inputs.plateMaterialCode) != materials.end();
-    return isKnownMaterial && inputs.packLength > inputs.damperHeight;
+    const bool hasPack = !(inputs.damperHeight < 0) && !(inputs.packLength <= inputs.damperHeight);
+    const bool hasAccessory = inputs.accessoryCode == 0 || !(inputs.accessoryLength < 0);
+    return isKnownMaterial && isOneOf(inputs.exchangerCount, 1, 2) && hasPack && hasAccessory;
 }
 
 PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Prices prices, CALL_STATE& call) {

@@ -48,13 +48,11 @@ TEST(PlatePriceExports, ReportFiguresThatAreNotFinite) {
 
 TEST(PlatePriceExports, NeedTheStatedRoomForTheLongestOrderCode) {
     const double longNumber = -1.23456789012345e200;
-    const PlatePriceAnswer answer =
-        getComponentPrice("K21200/123/EE", {{QUENDO_PRICE_IN_VARIANT, longNumber},
-                                            {QUENDO_PRICE_IN_CONSTRUCTION, longNumber},
-                                            {QUENDO_PRICE_IN_PACK_LENGTH, -longNumber},
-                                            {QUENDO_PRICE_IN_DAMPER_HEIGHT, -1.11111111111111e200},
-                                            {QUENDO_PRICE_IN_EXCHANGER_COUNT, 2}});
-    // A pack that is built is longer than its damper, so its two lengths have no minus sign.
+    const PlatePriceAnswer answer = getComponentPrice("K21200/123/EE", {{QUENDO_PRICE_IN_VARIANT, longNumber},
+                                                                        {QUENDO_PRICE_IN_CONSTRUCTION, longNumber},
+                                                                        {QUENDO_PRICE_IN_PACK_LENGTH, -longNumber},
+                                                                        {QUENDO_PRICE_IN_EXCHANGER_COUNT, 2}});
+    // A pack that is built has a length above 0, so its two lengths have no minus sign.
     EXPECT_EQ(answer.orderCode().size() + 1 + 2, QUENDO_PLATE_ORDER_CODE_ROOM);
 }
 

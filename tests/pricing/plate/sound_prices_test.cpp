@@ -80,6 +80,14 @@ const Request requests[] = {
     {"K22550/6.0/E", {{packLength, 0.4}, {damperHeight, 0.4}, {damperCode, 1}}, false},
     {"K0600/2.7/E", {{packLength, 0.5}, {damperHeight, 0.3}, {damperCode, 1}}, true},
     {"K22550/6.0/E", {{packLength, 0.6}, {damperHeight, 0.4}, {damperCode, 1}}, true},
+    // Neither a count of exchangers other than 1 or 2 nor a length below 0 is built.
+    {"M2250/7.5/E", {{exchangers, 0}}, false},
+    {"K0600/2.7/E", {{exchangers, 3}}, false},
+    {"K0600/2.7/E", {{exchangers, 1.5}}, false},
+    {"K1200/2.7/E", {{accessory, 39}, {accessoryLength, -0.878}}, false},
+    {"K22550/2.5/E", {{accessory, 9}, {accessoryLength, -0.708}}, false},
+    {"K0600/2.7/E", {{damperHeight, -0.2}, {damperCode, 1}}, false},
+    {"K1200/2.7/E", {{accessory, 3}, {accessoryLength, 0}, {damperHeight, 0.2}, {damperCode, 1}}, true},
     // A net price is never above its list price nor below 0: not by rounding, nor by a discount beyond 0 to 100 %.
     {"K22550/3.0/E", {{damperHeight, 0.2}, {damperCode, 1}, {accessory, 3}, {accessoryLength, 1}}, true},
     {"K21000/4.0/E", {{packLength, 1.195}, {accessory, 37}, {accessoryLength, 1.78}, {exchangers, 2}}, true},
