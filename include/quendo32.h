@@ -434,10 +434,11 @@ enum { QUENDO_WHEEL_ORDER_CODE_ROOM = 119 };
  *
  * The key changes no answer. For construction 5 without a casing it is overwritten with "EN", unless it is shorter.
  * A refusal leaves the order code as it was: 1309 for material 9 in construction 6; 1103 for a construction or a
- * material without a price, a casing above 10 in a construction other than 1 and 6, and a drive in a casing of
- * construction 3 that has no size; 1307 for a casing "Q" or "EQ" whose larger side is too small to have a price (at
- * most about 0.32 m). Code 51, for a rotor price that is not above 0 or a figure that is not finite, comes with the
- * figures and the order code as computed.
+ * material without a price, a casing above 10 in a construction other than 1 and 6, a casing narrower than its rotor,
+ * and a drive that construction 3 cannot lay round the rotor in its casing (none of a casing without a size, nor below
+ * 0.5 m); 1307 for a casing "Q" or "EQ" whose larger side is too small to have a price (at most about 0.32 m). Code 51,
+ * for a rotor price that is not above 0 or a figure that is not finite, comes with the figures and the order code as
+ * computed.
  * In constructions 0, 2, 5 and 10, a diameter above 4 m shows the message box "Diameter too big". */
 QUENDO_API void QUENDO_CALL GET_WHEELPRICE(const void* unread1, const void* unread2, const double* inputs, char* key,
                                            const void* unread5, const void* unread6, double* results, char* orderCode);

@@ -174,6 +174,11 @@ Casing chooseCasing(const WHEEL_PRICE_RECORD& wheel, bool isOrdered) {
 
 bool isRotorAlone(const Casing& casing) { return isOneOf(casing.number, 0, 4, 10); }
 
+bool holdsRotor(const Casing& casing, Real diameter) {
+    const bool isBuilt = casing.family != CasingFamily::none || casing.isBuiltAsQ;
+    return !isBuilt || !hasSize(casing) || !(GET_SMALLER(casing.width, casing.height) < diameter);
+}
+
 bool hasCasingPrice(const Casing& casing) { return !casing.isBuiltAsQ || !(CALC_CASING_PRICE_Q(casing) <= 0); }
 
 Real casingMass(const Casing& casing, const WHEEL_PRICE_RECORD& wheel) {

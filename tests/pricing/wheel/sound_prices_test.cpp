@@ -61,6 +61,11 @@ TEST(SoundWheelPrice, EveryRequestIsPricedSoundlyOrRefused) {
         {bareRotor, {{diameter, 0.5}, {casing, 13}, {construction, 2}}, QUENDO_COMBINATION_NOT_AVAILABLE},
         {bareRotor, {{diameter, 0.4}, {casing, 11}, {construction, 5}}, QUENDO_COMBINATION_NOT_AVAILABLE},
         {bareRotor, {{diameter, 1.37}, {casing, 1}}, QUENDO_OK, "B"},
+        {bareRotor, {{diameter, 1.37}, {casing, 1}, {width, 1.5}, {height, 1.37}}, QUENDO_OK, "B"},
+        {bareRotor, {{diameter, 2.65}, {casing, 6}, {width, 1.293}, {height, 0.046}}, QUENDO_COMBINATION_NOT_AVAILABLE},
+        {bareRotor,
+         {{diameter, 2.2}, {casing, 13}, {width, 3}, {height, 2.1}, {construction, 6}},
+         QUENDO_COMBINATION_NOT_AVAILABLE},
         {bareRotor, {{diameter, 1.37}, {casing, 10}}, QUENDO_OK, "W"},
         // A "Q" casing's price falls with its side and reaches 0 at 0.3208 m.
         {bareRotor, {{diameter, 0.15}, {casing, 11}, {construction, 1}}, QUENDO_WHEEL_NOT_OFFERED},
