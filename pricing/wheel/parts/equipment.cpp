@@ -18,7 +18,8 @@ struct RotorTypePrice {
     Real price;
 };
 
-// The price list's bands begin at 500 mm; a smaller rotor takes the first band, a larger one than all the last price.
+// The price list's bands begin at 500 mm, and a smaller rotor takes the first one. Beyond the last band a type keeps
+// the last price where the list gives one.
 constexpr RotorTypePrice sorptionTypePrices[] = {
     // Type 2
     {2, 1100, 393},
