@@ -80,6 +80,10 @@ const Request requests[] = {
     {"K22550/6.0/E", {{packLength, 0.4}, {damperHeight, 0.4}, {damperCode, 1}}, false},
     {"K0600/2.7/E", {{packLength, 0.5}, {damperHeight, 0.3}, {damperCode, 1}}, true},
     {"K22550/6.0/E", {{packLength, 0.6}, {damperHeight, 0.4}, {damperCode, 1}}, true},
+    // A double-series pack shorter than the end frames of its modules has no plates.
+    {"K21200/2.0/E", {{material, 1}, {packLength, 0.001}}, false},
+    {"K22400/2.0/E", {{material, 1}, {packLength, 0.501}, {damperHeight, 0.5}, {damperCode, 1}}, false},
+    {"K22400/2.0/E", {{material, 1}, {packLength, 0.05}}, true},
     // Neither a count of exchangers other than 1 or 2 nor a length below 0 is built.
     {"M2250/7.5/E", {{exchangers, 0}}, false},
     {"K0600/2.7/E", {{exchangers, 3}}, false},
