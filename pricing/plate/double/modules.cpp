@@ -15,10 +15,9 @@ ModuleChoice CHECK_DOUBLE_MODULE_SPLIT(std::string_view key, Real packLength, co
     return CHECK_MODULE_SPLIT(model.plateSpacing, toMillimetres(packLength), model.plateSize, call);
 }
 
-bool takesMoreShortModules(std::string_view key, Real packLength, const CALL_STATE& call) {
-    if (CHECK_DOUBLE_MODULE_SPLIT(key, packLength, call) != ModuleChoice::shortModules) return false;
+bool fitsOneShortModule(std::string_view key, Real packLength, const CALL_STATE& call) {
     const SizeAndSpacing model = PARSE_KEY_SIZE_SPACING(key);
-    return toMillimetres(packLength) > GET_MIN_MODULE_LENGTH(model.plateSpacing, model.plateSize, call);
+    return toMillimetres(packLength) <= GET_MIN_MODULE_LENGTH(model.plateSpacing, model.plateSize, call);
 }
 
 int GET_PACK_MODULE_LENGTH(std::string_view key, bool wantsShortModules, const CALL_STATE& call) {

@@ -99,7 +99,8 @@ std::optional<PRICE_SUMMARY> CALC_DOUBLE_PLATE_PRICE(const DOUBLE_PRICE_INPUTS& 
     const CostPrices costPrices = costPricesOf(inputs, pack);
     Price packPrice = packPriceOf(costPrices.packPart, pack.sizeClass, inputs.discountPercent);
     if (contains(DOUBLE_K2_SURCHARGE_LIST, TRIM(key))) packPrice = packPrice * listedModelFactor;
-    if (split == ModuleChoice::shortModules && takesMoreShortModules(key, inputs.packLength, call)) {
+    // Short modules cost more where they make more modules than the usual ones.
+    if (split == ModuleChoice::shortModules && !fitsOneShortModule(key, inputs.packLength, call)) {
         packPrice = packPrice * shortModulesFactor;
     }
     return PRICE_SUMMARY{.pack = packPrice,
