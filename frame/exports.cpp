@@ -6,9 +6,12 @@
 
 using namespace quendo;
 
+/// The loader's first notification brings the library's own handle, which reads the rows from then on. Hosts may call
+/// LIBMAIN too, with any handle: that changes nothing.
 int32_t QUENDO_CALL LIBMAIN(void* instance, uint32_t reason, void* /*reserved*/) {
     constexpr uint32_t processAttach = 1;
-    gInstance = instance;
+    void* none = nullptr;
+    gInstance.compare_exchange_strong(none, instance);
     return reason == processAttach ? 1 : 0;
 }
 

@@ -6,7 +6,8 @@
 
 namespace quendo {
 
-/// The module handle that the loader passed. It is the only value that outlives a call.
+/// The module handle that the loader passed first, which is the library's own. It is the only value that outlives a
+/// call.
 extern std::atomic<void*> gInstance;
 
 /// The folder of the library's own file, without a separator at its end.

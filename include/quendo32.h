@@ -88,7 +88,8 @@ static inline void quendoFreeString(QuendoString string) {
 
 /* ---- The library itself ----------------------------------------------------------------------------------------- */
 
-/* The entry for the loader's notifications; hosts need not call it. 1 for reason 1 (process attach), else 0. */
+/* The entry for the loader's notifications; hosts need not call it. 1 for reason 1 (process attach), else 0. A host's
+ * own call, with any handle, changes nothing. */
 QUENDO_API int32_t QUENDO_CALL LIBMAIN(void* instance, uint32_t reason, void* reserved);
 
 enum { QUENDO_FOLDER_ROOM = 260 };
@@ -283,7 +284,7 @@ QUENDO_API void QUENDO_CALL GET_WHEELCALC(const uint8_t* flagA, const uint8_t* f
 /* A switch is on when it is 1. Keys such as "K21200/2.7/E" are the double series, all others the single series. */
 enum QuendoPriceInput {
     /* 0 plain, 1 coated. The single series orders 4 as "S", at the plain price. The double series orders 6 as "H" and
-     * 7 as "S", and charges the plates themselves for 0 and 1 only. */
+     * 7 as "S", and charges the plates themselves for 0 and 1 only. Other codes are refused. */
     QUENDO_PRICE_IN_PLATE_MATERIAL = 1,
     QUENDO_PRICE_IN_VARIANT = 2,       /* 1, 5 and 7 cost more; in the double series only 7 */
     QUENDO_PRICE_IN_CONSTRUCTION = 3,  /* 1 to 4 */
@@ -324,8 +325,10 @@ enum QuendoPriceResult {
 enum { QUENDO_PLATE_ORDER_CODE_ROOM = 114 };
 
 /* Prices a model of the catalogue and writes its order code; a refusal leaves `orderCode` alone. Codes: 1000 no such
- * model; 1103 variant 7 with paint or closed edges, and in the double series size 1200 in construction 1, short modules
- * that are not built, or a count other than 1 or 2; 51 a figure is not finite. */
+ * model; 1103 variant 7 with paint or closed edges, a count other than 1 or 2, a length below 0, a damper as high as
+ * the pack or higher, a material without its letter (single series 0, 1 and 4, double series 0, 1, 6 and 7), and in
+ * the double series size 1200 in construction 1, short modules that are not built, or a pack too short for plates; 51
+ * a figure is not finite. A net price is never above its list price nor below 0. */
 QUENDO_API void QUENDO_CALL GET_PRICE(const void* unread1, const void* unread2, const double* inputs, const char* key,
                                       const void* unread5, const void* unread6, double* results, char* orderCode);
 
@@ -370,7 +373,8 @@ typedef struct QuendoArrayDescriptor {
 
 /* As GET_KORVIL, but from the caller's data in place of the catalogue's, so it never answers 1000. A single-series key
  * is written back without the blanks around it, and the order code of two such exchangers begins "2x2X". The double
- * series reads neither `techData` nor `priceRow`, and answers prices of 0 for the spacing 1.9. */
+ * series reads neither `techData` nor `priceRow`, answers prices of 0 for the spacing 1.9, and 1103 for a plate size
+ * that it has no prices for. */
 QUENDO_API void QUENDO_CALL GET_PRICECOMPONENT(const void* unread1, const void* unread2, const double* inputs,
                                                char* key, const void* unread5, const void* unread6, double* results,
                                                char* orderCode, const double* techData,
@@ -387,7 +391,7 @@ enum QuendoWheelPriceInput {
     QUENDO_WHEEL_PRICE_IN_CASING_VARIANT = 5, /* 0 or 1: changes the casing's letter only */
     /* 0 none. Part-price model: 1, 2, 3 and 6 of family "B"; 11 and 13 of family "Q" (construction 1) or "EQ"
      * (construction 6). Cost model: 1 with a frame, 3 without. Its other codes, and its rotor types 1 to 3, give a
-     * casing that has no size: the mass then means nothing, and may be below 0. */
+     * casing that has no size and weighs nothing: the mass is then that of the rotor and its equipment. */
     QUENDO_WHEEL_PRICE_IN_CASING = 6,
     QUENDO_WHEEL_PRICE_IN_CASING_WIDTH = 7,        /* m; 0 to have it derived */
     QUENDO_WHEEL_PRICE_IN_CASING_HEIGHT = 8,       /* m; likewise */
@@ -432,9 +436,12 @@ enum { QUENDO_WHEEL_ORDER_CODE_ROOM = 119 };
 /* Prices one wheel and writes its order code.
  *
  * The key changes no answer. For construction 5 without a casing it is overwritten with "EN", unless it is shorter.
- * A refusal leaves the order code as it was: 1309 for material 9 in construction 6, and 1103 for a construction or a
- * material without a price and for a drive in a casing of construction 3 that has no size. Code 51, for a rotor price
- * that is not above 0 or a figure that is not finite, comes with the figures and the order code as computed.
+ * A refusal leaves the order code as it was: 1309 for material 9 in construction 6; 1103 for a construction or a
+ * material without a price, a casing above 10 in a construction other than 1 and 6, a casing narrower than its rotor,
+ * and a drive that construction 3 cannot lay round the rotor in its casing (none of a casing without a size, nor below
+ * 0.5 m); 1307 for a casing "Q" or "EQ" whose larger side is too small to have a price (at most about 0.32 m). Code 51,
+ * for a rotor price that is not above 0 or a figure that is not finite, comes with the figures and the order code as
+ * computed.
  * In constructions 0, 2, 5 and 10, a diameter above 4 m shows the message box "Diameter too big". */
 QUENDO_API void QUENDO_CALL GET_WHEELPRICE(const void* unread1, const void* unread2, const double* inputs, char* key,
                                            const void* unread5, const void* unread6, double* results, char* orderCode);

@@ -1,13 +1,16 @@
 // The one road of a plate price, and where the three kinds of request leave it.
 #include "pricing/plate/plate_price.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <span>
 
 #include "frame/model_keys.hpp"
 #include "frame/result_codes.hpp"
 #include "frame/text.hpp"
 #include "plate/double/module_limits.hpp"
 #include "pricing/lengths.hpp"
+#include "pricing/plate/double/geometry.hpp"
 #include "pricing/plate/double/order_code.hpp"
 #include "pricing/plate/double/price.hpp"
 #include "pricing/plate/price_summary.hpp"
@@ -30,10 +33,26 @@ PRICE_INPUTS inMillimetres(PRICE_INPUTS inputs) {
 
 enum class Prices { given, withheld };
 
+/// The materials that an order code has a letter for, and that the series prices as themselves.
+constexpr Real singleSeriesMaterials[] = {0, 1, 4};
+constexpr Real doubleSeriesMaterials[] = {0, 1, 6, 7};
+
+/// No exchanger is built of a material that has no letter, in a number other than 1 or 2, with a length below 0, or
+/// with a damper that leaves no room for the pack. A length that is not a number goes on to answer 51.
+bool canBeBuilt(const PRICE_INPUTS& inputs, std::span<const Real> materials) {
+    const bool isKnownMaterial = std::ranges::find(materials, inputs.plateMaterialCode) != materials.end();
+    const bool hasPack = !(inputs.damperHeight < 0) && !(inputs.packLength <= inputs.damperHeight);
+    const bool hasAccessory = inputs.accessoryCode == 0 || !(inputs.accessoryLength < 0);
+    return isKnownMaterial && isOneOf(inputs.exchangerCount, 1, 2) && hasPack && hasAccessory;
+}
+
 PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Prices prices, CALL_STATE& call) {
+    if (!canBeBuilt(hostInputs, doubleSeriesMaterials)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
     const DOUBLE_PRICE_INPUTS inputs = BUILD_DOUBLE_PRICE_CASE_RECORD(inMillimetres(hostInputs));
     std::optional<PRICE_SUMMARY> summary = CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
-    if (!summary) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    // A pack shorter than the end frames of its modules holds no plates.
+    const bool hasPlates = summary && !(CALC_DOUBLE_PLATE_GEOMETRY(inputs, key, call).netPlateArea <= 0);
+    if (!hasPlates) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
 
     const OrderedModules modules = GET_DOUBLE_SIZE_CLASS_DIGIT(inputs, key, call);
     summary->moduleCount = modules.count;
@@ -44,7 +63,9 @@ PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Pri
 }
 
 /// The price follows the model's own key; the list factors and the order code follow the key as the host wrote it.
-PlateQuote quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model) {
+PlateQuote quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model,
+                       CALL_STATE& call) {
+    if (!canBeBuilt(hostInputs, singleSeriesMaterials)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
     const PRICE_INPUTS inputs = inMillimetres(hostInputs);
     const SingleSeriesPrice price = CALC_SINGLE_SERIES_PRICE(inputs, model);
     return {WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), price.summary, hostKey),
@@ -73,7 +94,7 @@ PlateQuote priceCataloguePlate(const PRICE_INPUTS& inputs, std::string_view key,
     if (!priceRow) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
 
     const TECH_DATA techData = BUILD_TECH_DATA(*row, longestModuleOf(*row, key, inputs.moduleLimitFlag));
-    return quoteSingle(inputs, key, {row->modelKey, techData, *priceRow});
+    return quoteSingle(inputs, key, {row->modelKey, techData, *priceRow}, call);
 }
 
 PlateQuote pricePlateComponent(const PRICE_INPUTS& inputs, std::string_view key, const TECH_DATA& techData,
@@ -82,7 +103,8 @@ PlateQuote pricePlateComponent(const PRICE_INPUTS& inputs, std::string_view key,
         // Hosts know the models of spacing 1.9 by their prices of 0.
         return quoteDouble(inputs, key, contains(key, "/1.9/") ? Prices::withheld : Prices::given, call);
     }
-    PlateQuote quote = quoteSingle(inputs, TRIM(key), {TRIM(key), techData, priceRow});
+    PlateQuote quote = quoteSingle(inputs, TRIM(key), {TRIM(key), techData, priceRow}, call);
+    if (quote.orderCode.empty()) return quote;
     if (inputs.exchangerCount == 2) quote.orderCode.insert(0, "2x");  // hosts hold codes that begin "2x2X"
     return quote;
 }

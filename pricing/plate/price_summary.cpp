@@ -60,6 +60,10 @@ Price inWholeUnits(const Price& price) {
 PRICE_RESULTS WRITE_PRICE_RESULTS(const PriceInputsEcho& inputsEcho, PRICE_SUMMARY summary, std::string_view key) {
     for (Price* price : {&summary.pack, &summary.damper, &summary.accessory}) *price = inWholeUnits(*price);
     if (!IS_DOUBLE_MODEL_KEY(key)) summary = atListPrices(summary, TRIM(key));
+    // Rounding may lift a net price a unit above its list price, and a discount outside 0 to 100 % beyond either end.
+    for (Price* price : {&summary.pack, &summary.damper, &summary.accessory}) {
+        price->net = GET_LARGER(GET_SMALLER(price->net, price->gross), 0);
+    }
 
     PRICE_RESULTS results = {.resultCode = CODE_OK,
                              .inputsEcho = inputsEcho,

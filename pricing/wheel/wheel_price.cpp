@@ -15,6 +15,7 @@ WheelPrice priceWheel(const WHEEL_PRICE_INPUTS& inputs, CALL_STATE& call) {
                                           ? wheelprice::CALC_WHEEL_PRICE_BY_COST(inputs)
                                           : wheelprice::priceWheelByParts(inputs, call);
     if (!price) return {REPORT_ERROR<WHEEL_PRICE_RESULTS>(CODE_COMBINATION_NOT_AVAILABLE, call)};
+    if (price->orderCode.empty()) return std::move(*price);  // refused
 
     WHEEL_PRICE_RESULTS& results = price->results;
     if (!hasFiniteFigures(results) || results.rotorPrice <= 0) results.resultCode = CODE_INTERNAL_ERROR;

@@ -44,10 +44,13 @@ TEST(ExportGuard, TheMessageStaysWholeInTheCall) {
 
 TEST(Loader, OnlyProcessAttachIsAnsweredWithOne) {
     void* const realInstance = gInstance;
+    int ownModule = 0;
+    if (!realInstance) gInstance = &ownModule;  // a test program is not loaded as a library
+    void* const loadersInstance = gInstance;
     int instances[8];
     for (const unsigned reason : {0, 1, 2, 3, 7}) {
         EXPECT_EQ(LIBMAIN(&instances[reason], reason, nullptr), reason == 1 ? 1 : 0);
-        EXPECT_EQ(gInstance, &instances[reason]);
+        EXPECT_EQ(gInstance, loadersInstance);  // a host's handle reads no rows
     }
     gInstance = realInstance;
 }

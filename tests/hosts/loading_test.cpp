@@ -61,6 +61,28 @@ TEST(Loading, LeavesTheFloatingPointStateAloneAndFindsTheCatalogue) {
     }
 }
 
+TEST(Loading, AHostThatCallsLibmainItselfStillGetsItsRatings) {
+    const auto library = load(install("initialised"));
+    ASSERT_TRUE(library);
+    int somethingElse = 0;
+#ifdef _WIN32
+    void* const hostModule = GetModuleHandleA(nullptr);
+#else
+    void* const hostModule = &somethingElse;
+#endif
+    const std::pair<void*, uint32_t> calls[] = {{nullptr, 1}, {hostModule, 1}, {&somethingElse, 2}, {hostModule, 0}};
+    const auto libmain = reinterpret_cast<decltype(&LIBMAIN)>(find(library, "LIBMAIN"));
+    for (const auto& [instance, reason] : calls) EXPECT_EQ(libmain(instance, reason, nullptr), reason == 1 ? 1 : 0);
+
+    PlateResults results{};
+    char key[] = "G0600/8.0/E";
+    reinterpret_cast<decltype(&GET_CALCULATION)>(find(library, "GET_CALCULATION"))(
+        nullptr, nullptr, plateInputs(1, 1).data(), key, nullptr, nullptr, results.data());
+    EXPECT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
+    EXPECT_NEAR(results[QUENDO_PLATE_OUT_HOT_TEMPERATURE], 12.3299, 1e-4);
+    unload(library);
+}
+
 TEST(Loading, TheFolderEndsBeforeTheFirstOwnNameWhereverTheHostGoes) {
     const fs::path start = fs::current_path();
     const std::pair<const char*, const char*> cases[] = {{"some/where", "some/where"}, {"twice/QUENDO32.old", "twice"}};

@@ -15,6 +15,11 @@ ModuleChoice CHECK_DOUBLE_MODULE_SPLIT(std::string_view key, Real packLength, co
     return CHECK_MODULE_SPLIT(model.plateSpacing, toMillimetres(packLength), model.plateSize, call);
 }
 
+bool fitsOneShortModule(std::string_view key, Real packLength, const CALL_STATE& call) {
+    const SizeAndSpacing model = PARSE_KEY_SIZE_SPACING(key);
+    return toMillimetres(packLength) <= GET_MIN_MODULE_LENGTH(model.plateSpacing, model.plateSize, call);
+}
+
 int GET_PACK_MODULE_LENGTH(std::string_view key, bool wantsShortModules, const CALL_STATE& call) {
     const Real size = VAL(doubleSizeCode(key));
     const Real spacing = PARSECOUNT(key, "/") > 2 ? VAL(PARSE(key, "/", 2)) : 0;

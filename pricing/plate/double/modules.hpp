@@ -12,6 +12,10 @@ namespace quendo::plateprice {
 /// How a pack of this length, m, is built when short modules are asked for.
 ModuleChoice CHECK_DOUBLE_MODULE_SPLIT(std::string_view key, Real packLength, const CALL_STATE& call);
 
+/// Whether one short module holds the pack, m: then it is the same exchanger with short modules or without, and has
+/// the same order code.
+bool fitsOneShortModule(std::string_view key, Real packLength, const CALL_STATE& call);
+
 /// The module length of a model as it is built, mm.
 int GET_PACK_MODULE_LENGTH(std::string_view key, bool wantsShortModules, const CALL_STATE& call);
 

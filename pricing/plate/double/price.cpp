@@ -95,10 +95,14 @@ std::optional<PRICE_SUMMARY> CALC_DOUBLE_PLATE_PRICE(const DOUBLE_PRICE_INPUTS& 
     if (split == ModuleChoice::notAvailable || !isOneOf(inputs.exchangerCount, 1, 2)) return std::nullopt;
 
     const DoublePack pack = CALC_DOUBLE_PLATE_GEOMETRY(inputs, key, call);
+    if (pack.sizeClass == 0) return std::nullopt;  // a size without plates or costs
     const CostPrices costPrices = costPricesOf(inputs, pack);
     Price packPrice = packPriceOf(costPrices.packPart, pack.sizeClass, inputs.discountPercent);
     if (contains(DOUBLE_K2_SURCHARGE_LIST, TRIM(key))) packPrice = packPrice * listedModelFactor;
-    if (split == ModuleChoice::shortModules) packPrice = packPrice * shortModulesFactor;
+    // Short modules cost more where they make more modules than the usual ones.
+    if (split == ModuleChoice::shortModules && !fitsOneShortModule(key, inputs.packLength, call)) {
+        packPrice = packPrice * shortModulesFactor;
+    }
     return PRICE_SUMMARY{.pack = packPrice,
                          .damper = {ROUND(withListFactors(costPrices.damperPart), 0),
                                     netListPrice(costPrices.damperPart, inputs.discountPercent)},

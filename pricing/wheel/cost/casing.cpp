@@ -112,9 +112,11 @@ CasingSize CALC_COST_CASING_SIZE(const WHEEL_PRICE_RECORD& wheel) {
     return size;
 }
 
+/// A casing without a size has no sheets to weigh.
 Item costCasing(const WHEEL_PRICE_RECORD& wheel, const CasingSize& size) {
+    const bool hasSize = size.width != 0 && size.height != 0;
     return {labourCostPerHour * CALC_CASING_BASE_COST(wheel.rotorDiameter) + CALC_COST_CASING_COST(wheel, size),
-            CALC_COST_CASING_MASS(wheel, size)};
+            hasSize ? CALC_COST_CASING_MASS(wheel, size) : Real(0)};
 }
 
 }  // namespace quendo::wheelprice

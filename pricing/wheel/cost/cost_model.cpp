@@ -80,7 +80,8 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_COST_RESULTS(const WHEEL_PRICE_INPUTS& inputs, R
     WHEEL_PRICE_RESULTS results{code, inputs};
     results.inputsEcho.reserved20 = 0;
     results.rotorPrice = ROUND(figures.price, 0);
-    results.rotorPriceNet = ROUND(figures.netPrice, 0);
+    // A discount outside 0 to 100 % would take the net price beyond either end.
+    results.rotorPriceNet = GET_LARGER(GET_SMALLER(ROUND(figures.netPrice, 0), results.rotorPrice), 0);
     results.wheelMass = ROUND(figures.mass, 1);
     results.casingWidth = ROUND(size.width, 4);
     results.casingHeight = ROUND(size.height, 4);
@@ -95,7 +96,8 @@ std::optional<WheelPrice> CALC_WHEEL_PRICE_BY_COST(const WHEEL_PRICE_INPUTS& inp
     const std::optional<Item> matrix = CALC_MATRIX_COST_AND_MASS(wheel);
     const CasingSize size = CALC_COST_CASING_SIZE(wheel);
     const bool casingLacksSize = wheel.casingCode != NO_CASING && (size.width == 0 || size.height == 0);
-    if (!matrix || (casingLacksSize && hasDrive(wheel))) return std::nullopt;
+    const bool lacksDriveBand = wheel.casingCode != NO_CASING && !canLayDriveBand(wheel, size);
+    if (!matrix || (casingLacksSize && hasDrive(wheel)) || lacksDriveBand) return std::nullopt;
 
     Figures figures = CALC_WHEEL_COST_MODEL(inputs, wheel, *matrix, size);
     ADD_ROTOR_TYPE_SURCHARGE(wheel.rotorTypeCode, figures, chargedShareOfSurcharge);

@@ -114,6 +114,10 @@ Real CALC_OPTION_MASSES(const WHEEL_OPTION_FLAGS& ordered, const CasingSize& siz
 
 }  // namespace
 
+bool canLayDriveBand(const WHEEL_PRICE_RECORD& wheel, const CasingSize& size) {
+    return !hasDrive(wheel) || !(driveBandLength(wheel, size) <= 0);
+}
+
 Item costEquipment(const WHEEL_PRICE_INPUTS& inputs, const WHEEL_PRICE_RECORD& wheel, const CasingSize& size,
                    Real casingMass) {
     const Real diameter = wheel.rotorDiameter;

@@ -29,8 +29,9 @@ constexpr Band labourMinutesB[] = {
 
 /// By the side of the casing
 constexpr Band sheetCountsB[] = {
-    {{0, 1100}, 1},    {{1101, 1400}, 2}, {{1401, 1649}, 3}, {{1650, 1950}, 4},
-    {{1951, 2349}, 5}, {{2350, 2549}, 6}, {{2550, 2650}, 7},
+    {{0, 1100}, 1},    {{above(1100), 1400}, 2},        {{above(1400), below(1650)}, 3},
+    {{1650, 1950}, 4}, {{above(1950), below(2350)}, 5}, {{2350, below(2550)}, 6},
+    {{2550, 2650}, 7},
 };
 
 constexpr Extended markupB = 4;
@@ -170,6 +171,15 @@ Casing chooseCasing(const WHEEL_PRICE_RECORD& wheel, bool isOrdered) {
     if (isBuiltAsQ && !hasSize(casing)) casing.width = casing.height = wheel.rotorDiameter + marginQ;
     return casing;
 }
+
+bool isRotorAlone(const Casing& casing) { return isOneOf(casing.number, 0, 4, 10); }
+
+bool holdsRotor(const Casing& casing, Real diameter) {
+    const bool isBuilt = casing.family != CasingFamily::none || casing.isBuiltAsQ;
+    return !isBuilt || !hasSize(casing) || !(GET_SMALLER(casing.width, casing.height) < diameter);
+}
+
+bool hasCasingPrice(const Casing& casing) { return !casing.isBuiltAsQ || !(CALC_CASING_PRICE_Q(casing) <= 0); }
 
 Real casingMass(const Casing& casing, const WHEEL_PRICE_RECORD& wheel) {
     if (casing.isBuiltAsQ) return CALC_CASING_MASS_Q(casing, wheel);

@@ -17,6 +17,16 @@ struct Casing {
 
 Casing chooseCasing(const WHEEL_PRICE_RECORD& wheel, bool isOrdered);
 
+/// Casing numbers 0, 4 and 10 order the rotor alone.
+bool isRotorAlone(const Casing& casing);
+
+/// Whether a casing of the size that the host gives has room for the rotor.
+bool holdsRotor(const Casing& casing, Real diameter);
+
+/// Whether the casing's price list reaches it. The price of a "Q" casing falls with its side, and reaches 0 at
+/// 0.3208 m.
+bool hasCasingPrice(const Casing& casing);
+
 Real casingMass(const Casing& casing, const WHEEL_PRICE_RECORD& wheel);  // kg
 
 /// Before the cost and list factors.

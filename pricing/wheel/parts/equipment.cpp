@@ -14,78 +14,80 @@ constexpr Extended markup = 4;  // on rotor types and drive belts
 
 struct RotorTypePrice {
     int type;
-    Range diameters;  // mm; the first row that fits counts
+    Real upToDiameter;  // mm; the first row that reaches the diameter counts
     Real price;
 };
 
+// The price list's bands begin at 500 mm, and a smaller rotor takes the first one. Beyond the last band a type keeps
+// the last price where the list gives one.
 constexpr RotorTypePrice sorptionTypePrices[] = {
     // Type 2
-    {2, {500, 1100}, 393},
-    {2, {1101, 2200}, 465},
-    {2, anySize, 555},
+    {2, 1100, 393},
+    {2, 2200, 465},
+    {2, unlimited, 555},
     // Type 3
-    {3, {500, 1100}, 450},
-    {3, {1101, 2200}, 522},
-    {3, anySize, 612},
+    {3, 1100, 450},
+    {3, 2200, 522},
+    {3, unlimited, 612},
     // Type 4, and 16 to 20
-    {4, {500, 700}, 220},
-    {4, {701, 1100}, 233},
-    {4, {1101, 1300}, 225},
-    {4, {1301, 1700}, 233},
-    {4, {1701, 2500}, 273},
-    {4, {2501, 2900}, 377},
-    {4, anySize, 427},
+    {4, 700, 220},
+    {4, 1100, 233},
+    {4, 1300, 225},
+    {4, 1700, 233},
+    {4, 2500, 273},
+    {4, 2900, 377},
+    {4, unlimited, 427},
     // Type 6, and 11 to 15
-    {6, {500, 600}, 115},
-    {6, {601, 1100}, 127},
-    {6, {1101, 1300}, 101},
-    {6, {1301, 1700}, 105},
-    {6, {1701, 2500}, 121},
-    {6, {2501, 3800}, 144},
+    {6, 600, 115},
+    {6, 1100, 127},
+    {6, 1300, 101},
+    {6, 1700, 105},
+    {6, 2500, 121},
+    {6, 3800, 144},
     // Type 7
-    {7, {500, 600}, 86},
-    {7, {601, 1100}, 102},
-    {7, {1101, 1300}, 101},
-    {7, {1301, 1700}, 105},
-    {7, {1701, 2500}, 121},
-    {7, {2501, 3800}, 144},
+    {7, 600, 86},
+    {7, 1100, 102},
+    {7, 1300, 101},
+    {7, 1700, 105},
+    {7, 2500, 121},
+    {7, 3800, 144},
 };
 
 constexpr RotorTypePrice otherTypePrices[] = {
     // Type 2
-    {2, {500, 1500}, 393},
-    {2, {1501, 2500}, 465},
-    {2, anySize, 555},
+    {2, 1500, 393},
+    {2, 2500, 465},
+    {2, unlimited, 555},
     // Type 3
-    {3, {500, 1500}, 450},
-    {3, {1501, 2500}, 522},
-    {3, anySize, 612},
+    {3, 1500, 450},
+    {3, 2500, 522},
+    {3, unlimited, 612},
     // Type 4, and 16 to 20
-    {4, {500, 800}, 220},
-    {4, {801, 1100}, 233},
-    {4, {1101, 1500}, 225},
-    {4, {1501, 2100}, 233},
-    {4, {2101, 2500}, 273},
-    {4, {2501, 2900}, 282},
-    {4, anySize, 425},
+    {4, 800, 220},
+    {4, 1100, 233},
+    {4, 1500, 225},
+    {4, 2100, 233},
+    {4, 2500, 273},
+    {4, 2900, 282},
+    {4, unlimited, 425},
     // Type 6, and 11 to 15
-    {6, {500, 900}, 115},
-    {6, {901, 1100}, 127},
-    {6, {1101, 1500}, 101},
-    {6, {1501, 2100}, 105},
-    {6, {2101, 3100}, 121},
-    {6, anySize, 144},
+    {6, 900, 115},
+    {6, 1100, 127},
+    {6, 1500, 101},
+    {6, 2100, 105},
+    {6, 3100, 121},
+    {6, unlimited, 144},
     // Type 7
-    {7, {500, 900}, 86},
-    {7, {901, 1100}, 102},
-    {7, {1101, 1500}, 101},
-    {7, {1501, 2100}, 105},
-    {7, {2101, 3100}, 121},
-    {7, anySize, 144},
+    {7, 900, 86},
+    {7, 1100, 102},
+    {7, 1500, 101},
+    {7, 2100, 105},
+    {7, 3100, 121},
+    {7, unlimited, 144},
 };
 
 Real CALC_ROTOR_TYPE_PRICE(int material, Real diameterMm, int type) {
-    const auto fits = [&](const RotorTypePrice& row) { return row.type == type && row.diameters.contains(diameterMm); };
+    const auto fits = [&](const RotorTypePrice& row) { return row.type == type && diameterMm <= row.upToDiameter; };
     const RotorTypePrice* row = sorptionMaterials.contains(material) ? findRowWhere(sorptionTypePrices, fits)
                                                                      : findRowWhere(otherTypePrices, fits);
     return row ? row->price * markup : 0;
@@ -99,12 +101,12 @@ struct DrivePrice {
 
 constexpr DrivePrice drivePrices[] = {
     // "R"
-    {DRIVE_R, {500, 1099}, 0, 3.1415_s * 0.75_s},
-    {DRIVE_R, {1100, 1499}, 0, 3.1415_s * 1.25_s},
+    {DRIVE_R, {500, below(1100)}, 0, 3.1415_s * 0.75_s},
+    {DRIVE_R, {1100, below(1500)}, 0, 3.1415_s * 1.25_s},
     {DRIVE_R, {1500, 3800}, 0, 3.1415_s * 2.35_s},
     // "P"
-    {DRIVE_P, {500, 1099}, -0.95_s, 41.5_s},
-    {DRIVE_P, {1100, 1699}, 33 + 0.63_s, 3.1415_s * 3.2_s},
+    {DRIVE_P, {500, below(1100)}, -0.95_s, 41.5_s},
+    {DRIVE_P, {1100, below(1700)}, 33 + 0.63_s, 3.1415_s * 3.2_s},
     {DRIVE_P, {1700, 3800}, 33 + 0.63_s, 3.1415_s * 4},
 };
 
@@ -132,7 +134,7 @@ constexpr Extended priceOfDbPerSquareMetre = 60;
 /// By the diameter in mm; other sizes have no price.
 constexpr Band fixedPricesOfDb[] = {
     {{500, 1100}, 75},
-    {{1101, 3800}, 150},
+    {{above(1100), 3800}, 150},
 };
 
 /// Goes by the face of the standard casing.

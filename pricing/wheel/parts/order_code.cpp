@@ -139,7 +139,7 @@ WHEEL_ORDER_CODE codeWithCasing(const WHEEL_PRICE_RECORD& wheel, const Casing& c
 
 WHEEL_ORDER_CODE BUILD_WHEEL_ORDER_CODE(const WHEEL_PRICE_RECORD& wheel, Real rotorDepth, const Casing& casing,
                                         const CasingSize& size, const CALL_STATE& call) {
-    if (isOneOf(casing.number, 0, 4, 10)) return codeOfRotorAlone(wheel, rotorDepth, casing, call);
+    if (isRotorAlone(casing)) return codeOfRotorAlone(wheel, rotorDepth, casing, call);
     return codeWithCasing(wheel, casing, size, call);
 }
 

@@ -9,6 +9,7 @@
 #include "pricing/wheel/parts/rotor.hpp"
 #include "pricing/wheel/price_tables.hpp"
 #include "wheel/wheel_codes.hpp"
+#include "wheel/wheel_records.hpp"
 
 namespace quendo::wheelprice {
 namespace {
@@ -55,7 +56,8 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_PRICE_RESULTS(const WHEEL_PRICE_INPUTS& inputs, 
         return ROUND(construction6Factor * listed, 0);
     };
     const auto netPrice = [&](Real listed) -> Real {
-        return inputs.discountPercent > 0 ? Real((100 - inputs.discountPercent) * listed / 100) : listed;
+        if (!(inputs.discountPercent > 0)) return listed;
+        return GET_LARGER((100 - inputs.discountPercent) * listed / 100, 0);  // above 100 % the wheel is given away
     };
 
     WHEEL_PRICE_RESULTS results{};
@@ -84,6 +86,10 @@ std::optional<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs, CA
     if (!rotor) return std::nullopt;
 
     const Casing casing = chooseCasing(wheel, inputs.casingCode != NO_CASING);
+    // The casings above 10 are made for constructions 1 and 6 only.
+    if (casing.family == CasingFamily::none && !isRotorAlone(casing)) return std::nullopt;
+    if (!holdsRotor(casing, wheel.rotorDiameter)) return std::nullopt;
+    if (!hasCasingPrice(casing)) return WheelPrice{REPORT_ERROR<WHEEL_PRICE_RESULTS>(CODE_WHEEL_NOT_OFFERED, call)};
     const Real casingPart = casingPrice(casing, wheel) + equipmentPrice(wheel, casing);
     const Real mass = casingMass(casing, wheel) + rotor->mass;
     Summary summary{

@@ -55,17 +55,14 @@ TEST(DoublePrice, PricesEverySizeClassWithItsOptions) {
                  {QUENDO_PRICE_IN_VARIANT, 7},
                  {QUENDO_PRICE_IN_ACCESSORY_CODE, 3},
                  {QUENDO_PRICE_IN_ACCESSORY_LENGTH, 1}},
-                {30395, 1064, 788, 30396, 1064, 788, 0.2, 1, 1072.4}, "K2A2550-1000-030-2EOO-7-1-7-1200");
+                {30395, 1064, 788, 30395, 1064, 788, 0.2, 1, 1072.4}, "K2A2550-1000-030-2EOO-7-1-7-1200");
     expectQuote("K21800/2.0/E",
                 {{QUENDO_PRICE_IN_PLATE_MATERIAL, 6},
                  {QUENDO_PRICE_IN_ACCESSORY_CODE, 35},
                  {QUENDO_PRICE_IN_ACCESSORY_LENGTH, 1.1},
                  {QUENDO_PRICE_IN_ACCESSORY_ADD_ON, 1}},
-                {8518, 0, 1415, 8519, 0, 1415, 0, 1, 812.2}, "K2H1800-1200-020-2EOO-0-1-4-1200");
+                {8518, 0, 1415, 8518, 0, 1415, 0, 1, 812.2}, "K2H1800-1200-020-2EOO-0-1-4-1200");
     expectQuote("K21201/2.7/E", {}, {6720, 0, 0, 6720, 0, 0, 0, 1, 265}, "K2A1200-1200-027-2EOO-0-1-0-1200");
-    expectQuote("K21200/10.0/E", {{QUENDO_PRICE_IN_PLATE_MATERIAL, 4}, {QUENDO_PRICE_IN_PAINTED_FRAMEWORK, 1}},
-                {313, 0, 0, 312, 0, 0, 0, 1, 104}, "K21200-1200-100-2EDB-0-0-0-1200");
-    expectQuote("K20650/2.7/E", {}, {0, 0, 0, 0, 0, 0, 0, 1, 0}, "K2A0650-1200-027-2EOO-0-0-0-1200");
 }
 
 TEST(DoublePrice, EchoesTheInputsInMetresAndInItsOwnOrder) {

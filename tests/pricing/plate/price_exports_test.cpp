@@ -50,9 +50,10 @@ TEST(PlatePriceExports, NeedTheStatedRoomForTheLongestOrderCode) {
     const double longNumber = -1.23456789012345e200;
     const PlatePriceAnswer answer = getComponentPrice("K21200/123/EE", {{QUENDO_PRICE_IN_VARIANT, longNumber},
                                                                         {QUENDO_PRICE_IN_CONSTRUCTION, longNumber},
-                                                                        {QUENDO_PRICE_IN_PACK_LENGTH, longNumber},
+                                                                        {QUENDO_PRICE_IN_PACK_LENGTH, -longNumber},
                                                                         {QUENDO_PRICE_IN_EXCHANGER_COUNT, 2}});
-    EXPECT_EQ(answer.orderCode().size() + 1, QUENDO_PLATE_ORDER_CODE_ROOM);
+    // A pack that is built has a length above 0, so its two lengths have no minus sign.
+    EXPECT_EQ(answer.orderCode().size() + 1 + 2, QUENDO_PLATE_ORDER_CODE_ROOM);
 }
 
 TEST(ComponentPrice, AgreesWithTheCatalogueGivenItsData) {

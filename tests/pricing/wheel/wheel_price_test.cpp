@@ -131,9 +131,10 @@ TEST(WheelPrice, PartsCostWhatThePriceListSays) {
         {{{flags, 11000000}}, 276 / 1.156368},
         {{{casing, 2}}, 1180},
         {{{rotorType, 18}}, 4 * 233},
-        {{{rotorType, 7}, {diameter, 0.45}}, 4 * 144},
-        {{{rotorType, 7}, {diameter, 0.45}, {material, 5}}, 0},
-        {{{rotorType, 7}, {diameter, 0.6005}, {material, 5}}, 0},
+        // Below its first band a rotor type costs what it costs there; between two bands, what the upper one says.
+        {{{rotorType, 7}, {diameter, 0.45}}, 4 * 86},
+        {{{rotorType, 7}, {diameter, 0.45}, {material, 5}}, 4 * 86},
+        {{{rotorType, 7}, {diameter, 0.6005}, {material, 5}}, 4 * 102},
         // A hair above 1100 mm must not fall between two bands.
         {{{rotorType, 7}, {diameter, 1.1 + 1e-12}}, 4 * 102},
     };
