@@ -294,7 +294,7 @@ enum QuendoPriceInput {
     QUENDO_PRICE_IN_DAMPER_CODE = 6,
     QUENDO_PRICE_IN_ACCESSORY_LENGTH = 7,   /* m */
     QUENDO_PRICE_IN_ACCESSORY_CODE = 8,     /* 0 none, up to 44; with 100 or 200 added it is weighed but not priced */
-    QUENDO_PRICE_IN_EXCHANGER_COUNT = 9,    /* in series: 1 or 2 */
+    QUENDO_PRICE_IN_EXCHANGER_COUNT = 9,    /* in series: 1 or 2; the single series also 3 */
     QUENDO_PRICE_IN_PAINTED_FRAMEWORK = 10, /* switch */
     QUENDO_PRICE_IN_TEST_REPORT = 11,       /* switch: a tightness test with its report */
     QUENDO_PRICE_IN_CLOSED_EDGES = 12,      /* switch: closed cutting edges of the plates */
@@ -325,10 +325,10 @@ enum QuendoPriceResult {
 enum { QUENDO_PLATE_ORDER_CODE_ROOM = 114 };
 
 /* Prices a model of the catalogue and writes its order code; a refusal leaves `orderCode` alone. Codes: 1000 no such
- * model; 1103 variant 7 with paint or closed edges, a count other than 1 or 2, a length below 0, a damper as high as
- * the pack or higher, a material without its letter (single series 0, 1 and 4, double series 0, 1, 6 and 7), and in
- * the double series size 1200 in construction 1, short modules that are not built, or a pack too short for plates; 51
- * a figure is not finite. A net price is never above its list price nor below 0. */
+ * model; 1103 variant 7 with paint or closed edges, a count other than 1 or 2 (single series also 3), a length below 0,
+ * a damper as high as the pack or higher, a material without its letter (single series 0, 1 and 4, double series 0, 1,
+ * 6 and 7), and in the double series size 1200 in construction 1, short modules that are not built, or a pack too short
+ * for plates; 51 a figure is not finite. A net price is never above its list price nor below 0. */
 QUENDO_API void QUENDO_CALL GET_PRICE(const void* unread1, const void* unread2, const double* inputs, const char* key,
                                       const void* unread5, const void* unread6, double* results, char* orderCode);
 

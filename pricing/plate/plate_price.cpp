@@ -33,21 +33,33 @@ PRICE_INPUTS inMillimetres(PRICE_INPUTS inputs) {
 
 enum class Prices { given, withheld };
 
-/// The materials that an order code has a letter for, and that the series prices as themselves.
+/// What a series builds: the materials that its order code has a letter for, and that it prices as themselves, and
+/// the numbers of exchangers in series. Selections price the three single-series packs that they rate, as one
+/// exchanger's code and three times its price and mass.
+struct BuiltRange {
+    std::span<const Real> materials;
+    std::span<const Real> exchangerCounts;
+};
 constexpr Real singleSeriesMaterials[] = {0, 1, 4};
+constexpr Real singleSeriesCounts[] = {1, 2, 3};
 constexpr Real doubleSeriesMaterials[] = {0, 1, 6, 7};
+constexpr Real doubleSeriesCounts[] = {1, 2};
+constexpr BuiltRange singleSeries = {singleSeriesMaterials, singleSeriesCounts};
+constexpr BuiltRange doubleSeries = {doubleSeriesMaterials, doubleSeriesCounts};
 
-/// No exchanger is built of a material that has no letter, in a number other than 1 or 2, with a length below 0, or
-/// with a damper that leaves no room for the pack. A length that is not a number goes on to answer 51.
-bool canBeBuilt(const PRICE_INPUTS& inputs, std::span<const Real> materials) {
-    const bool isKnownMaterial = std::ranges::find(materials, inputs.plateMaterialCode) != materials.end();
+bool isAmong(std::span<const Real> values, Real value) { return std::ranges::find(values, value) != values.end(); }
+
+/// No exchanger is built of a material that has no letter, in a number that the series does not build, with a length
+/// below 0, or with a damper that leaves no room for the pack. A length that is not a number goes on to answer 51.
+bool canBeBuilt(const PRICE_INPUTS& inputs, const BuiltRange& range) {
     const bool hasPack = !(inputs.damperHeight < 0) && !(inputs.packLength <= inputs.damperHeight);
     const bool hasAccessory = inputs.accessoryCode == 0 || !(inputs.accessoryLength < 0);
-    return isKnownMaterial && isOneOf(inputs.exchangerCount, 1, 2) && hasPack && hasAccessory;
+    return isAmong(range.materials, inputs.plateMaterialCode) &&
+           isAmong(range.exchangerCounts, inputs.exchangerCount) && hasPack && hasAccessory;
 }
 
 PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Prices prices, CALL_STATE& call) {
-    if (!canBeBuilt(hostInputs, doubleSeriesMaterials)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    if (!canBeBuilt(hostInputs, doubleSeries)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
     const DOUBLE_PRICE_INPUTS inputs = BUILD_DOUBLE_PRICE_CASE_RECORD(inMillimetres(hostInputs));
     std::optional<PRICE_SUMMARY> summary = CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
     // A pack shorter than the end frames of its modules holds no plates.
@@ -65,7 +77,7 @@ PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Pri
 /// The price follows the model's own key; the list factors and the order code follow the key as the host wrote it.
 PlateQuote quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model,
                        CALL_STATE& call) {
-    if (!canBeBuilt(hostInputs, singleSeriesMaterials)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    if (!canBeBuilt(hostInputs, singleSeries)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
     const PRICE_INPUTS inputs = inMillimetres(hostInputs);
     const SingleSeriesPrice price = CALC_SINGLE_SERIES_PRICE(inputs, model);
     return {WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), price.summary, hostKey),

@@ -84,9 +84,11 @@ const Request requests[] = {
     {"K21200/2.0/E", {{material, 1}, {packLength, 0.001}}, false},
     {"K22400/2.0/E", {{material, 1}, {packLength, 0.501}, {damperHeight, 0.5}, {damperCode, 1}}, false},
     {"K22400/2.0/E", {{material, 1}, {packLength, 0.05}}, true},
-    // Neither a count of exchangers other than 1 or 2 nor a length below 0 is built.
+    // Neither a count of exchangers that the series does not build nor a length below 0 is.
     {"M2250/7.5/E", {{exchangers, 0}}, false},
-    {"K0600/2.7/E", {{exchangers, 3}}, false},
+    {"K0600/2.7/E", {{exchangers, 3}}, true},
+    {"K0600/2.7/E", {{exchangers, 4}}, false},
+    {"K21200/2.7/E", {{exchangers, 3}}, false},
     {"K0600/2.7/E", {{exchangers, 1.5}}, false},
     {"K1200/2.7/E", {{accessory, 39}, {accessoryLength, -0.878}}, false},
     {"K22550/2.5/E", {{accessory, 9}, {accessoryLength, -0.708}}, false},
