@@ -100,8 +100,9 @@ PLATE_CORE_RESULTS coreResultsOf(const RatedCase& rated, const PlatePack& pack, 
                                                                     rating.coldCapacityRate),
                                .dewPoint = rating.dewPoint,
                                .exchangerMass = pack.mass};
-    // The exhaust air leaves with what it brought less what condenses, whatever fit gave the condensate.
-    results.outletWaterContent.hot = inputs.hotWaterContent;
+    // The supply air keeps the water it brought, and the exhaust air leaves with what it brought less what condenses,
+    // whatever fit gave the condensate.
+    results.outletWaterContent = {inputs.hotWaterContent, inputs.coldWaterContent};
     if (performance.condensateFlow <= leastCondensate) return results;
 
     results.condensateFlow = performance.condensateFlow;

@@ -37,7 +37,7 @@ void expectBalance(const PlateResults& results, const Season& season, double hea
 
     const double condensed = results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] / hotFlow;
     EXPECT_NEAR(season.exhaust.waterContent - exhaust.waterContent, condensed, condensed > 0 ? 0.0012 : 2e-6);
-    EXPECT_NEAR(supply.waterContent, season.supply.waterContent, 2e-6);
+    EXPECT_DOUBLE_EQ(supply.waterContent, season.supply.waterContent);  // no model condenses water from the supply air
 }
 
 /// Outlets within the inlets' span, the condensate what the exhaust air loses, neither stream exchanging more heat
