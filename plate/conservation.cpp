@@ -52,9 +52,13 @@ bool conservesHeatAndWater(const PLATE_RESULTS& results, Real balance) {
                                inputs.coldStaticPressure - results.coldOutletPressure > 0 &&
                                inputs.hotStaticPressure - results.hotOutletPressureCorrected > 0 &&
                                inputs.coldStaticPressure - results.coldOutletPressureCorrected > 0;
+    // No air leaves at an absolute pressure of 0 or less: a loss that large means the pack cannot pass the flow.
+    const bool leavesWithPressure =
+        inputs.inletAirPressure + GET_SMALLER(results.hotOutletPressure, results.coldOutletPressure) > 0;
     const bool moves = results.hotChannelVelocity > 0 && results.coldChannelVelocity > 0 &&
                        results.hotFaceVelocity > 0 && results.coldFaceVelocity > 0;
-    return hasOutletsWithin && keepsWater && losesPressure && moves && staysWithinInlets(results, balance);
+    return hasOutletsWithin && keepsWater && losesPressure && leavesWithPressure && moves &&
+           staysWithinInlets(results, balance);
 }
 
 }  // namespace quendo

@@ -87,6 +87,14 @@ TEST(SingleSeriesRefusal, NoWildInputGivesAWildFigureAsASuccess) {
     }
 }
 
+// Air that would lose more pressure in the pack than it has, absolute, cannot pass it.
+TEST(SingleSeriesRefusal, AirThatWouldLoseAllItsPressureHasNoResult) {
+    for (const char* key : {usualKey, "J0200/1.5/A"}) {
+        EXPECT_EQ(rateWith(key, {{QUENDO_PLATE_IN_AIR_PRESSURE, 1000}})[QUENDO_RESULT_CODE], QUENDO_NO_SOUND_RESULT);
+        EXPECT_EQ(rateWith(key, {{hotFlow, 500}, {coldFlow, 1000}})[QUENDO_RESULT_CODE], QUENDO_NO_SOUND_RESULT);
+    }
+}
+
 TEST(SingleSeriesKey, NamesTheSameModelInLowerCase) {
     EXPECT_EQ(rateWith("u0300/3.0/a", {}), rateWith("U0300/3.0/A", {}));
     EXPECT_EQ(rateWith("n/1.8/a", {{damper, 1}}), rateWith("N/1.8/A", {{damper, 1}}));
