@@ -439,7 +439,8 @@ enum { QUENDO_WHEEL_ORDER_CODE_ROOM = 119 };
  * A refusal leaves the order code as it was: 1309 for material 9 in construction 6; 1103 for a construction or a
  * material without a price, a casing above 10 in a construction other than 1 and 6, a casing narrower than its rotor,
  * and a drive that construction 3 cannot lay round the rotor in its casing (none of a casing without a size, nor below
- * 0.5 m); 1307 for a casing "Q" or "EQ" whose larger side is too small to have a price (at most about 0.32 m). Code 51,
+ * 0.5 m); 1307 for a casing "Q" or "EQ" whose larger side is too small to have a price (at most about 0.32 m), and for
+ * a casing "B" beyond its list: a side above 2650 mm or, without a size, a rotor above 2500 mm. Code 51,
  * for a rotor price that is not above 0 or a figure that is not finite, comes with the figures and the order code as
  * computed.
  * In constructions 0, 2, 5 and 10, a diameter above 4 m shows the message box "Diameter too big". */

@@ -13,6 +13,7 @@ bool hasSize(const Casing& casing) { return casing.width != 0 && casing.height !
 // ---- Family "B"
 
 constexpr Real largestSideB = 2650;
+constexpr int largestRotorB = 2500;  // mm; the sizes by diameter end here
 
 // By the rotor diameter
 constexpr Band marginsB[] = {{upTo(1100), 100}, {anySize, 150}};
@@ -137,7 +138,7 @@ CasingSize inMetres(Real width, Real height, Real depth) { return {width / 1000,
 /// Only "B" is sized here: a "Q" casing has had its size since it was chosen.
 CasingSize CALC_CASING_SIZE_FROM_DIAMETER(CasingFamily family, Real diameter) {
     const int whole = storeInt16(diameter);
-    if (family != CasingFamily::B || whole > 2500) return {};
+    if (family != CasingFamily::B || whole > largestRotorB) return {};
     if (whole >= 500 && whole <= 1100) return inMetres(whole + 100, whole + 100, shallowDepth);
     return inMetres(whole + 150, whole + 150, deepDepth);
 }
@@ -179,7 +180,13 @@ bool holdsRotor(const Casing& casing, Real diameter) {
     return !isBuilt || !hasSize(casing) || !(GET_SMALLER(casing.width, casing.height) < diameter);
 }
 
-bool hasCasingPrice(const Casing& casing) { return !casing.isBuiltAsQ || !(CALC_CASING_PRICE_Q(casing) <= 0); }
+bool hasCasingPrice(const Casing& casing, Real diameterMm) {
+    if (casing.isBuiltAsQ) return !(CALC_CASING_PRICE_Q(casing) <= 0);
+    if (casing.family != CasingFamily::B) return true;
+    // Beyond the list of "B" casings, one would have no size and the price of the smallest.
+    if (hasSize(casing)) return !(toMillimetres(GET_LARGER(casing.width, casing.height)) > largestSideB);
+    return !(storeInt16(diameterMm) > largestRotorB);
+}
 
 Real casingMass(const Casing& casing, const WHEEL_PRICE_RECORD& wheel) {
     if (casing.isBuiltAsQ) return CALC_CASING_MASS_Q(casing, wheel);

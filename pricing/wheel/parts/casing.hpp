@@ -24,8 +24,8 @@ bool isRotorAlone(const Casing& casing);
 bool holdsRotor(const Casing& casing, Real diameter);
 
 /// Whether the casing's price list reaches it. The price of a "Q" casing falls with its side, and reaches 0 at
-/// 0.3208 m.
-bool hasCasingPrice(const Casing& casing);
+/// 0.3208 m; the "B" casings end at a side of 2650 mm and, sized by the rotor, at a rotor of 2500 mm.
+bool hasCasingPrice(const Casing& casing, Real diameterMm);
 
 Real casingMass(const Casing& casing, const WHEEL_PRICE_RECORD& wheel);  // kg
 

@@ -89,7 +89,8 @@ std::optional<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs, CA
     // The casings above 10 are made for constructions 1 and 6 only.
     if (casing.family == CasingFamily::none && !isRotorAlone(casing)) return std::nullopt;
     if (!holdsRotor(casing, wheel.rotorDiameter)) return std::nullopt;
-    if (!hasCasingPrice(casing)) return WheelPrice{REPORT_ERROR<WHEEL_PRICE_RESULTS>(CODE_WHEEL_NOT_OFFERED, call)};
+    if (!hasCasingPrice(casing, wheel.diameterMm))
+        return WheelPrice{REPORT_ERROR<WHEEL_PRICE_RESULTS>(CODE_WHEEL_NOT_OFFERED, call)};
     const Real casingPart = casingPrice(casing, wheel) + equipmentPrice(wheel, casing);
     const Real mass = casingMass(casing, wheel) + rotor->mass;
     Summary summary{

@@ -75,6 +75,13 @@ TEST(SoundWheelPrice, EveryRequestIsPricedSoundlyOrRefused) {
         {bareRotor, {{diameter, 0.15}, {casing, 13}, {construction, 6}}, QUENDO_WHEEL_NOT_OFFERED},
         {bareRotor, {{diameter, 0.25}, {casing, 11}, {construction, 1}, {width, 0.33}, {height, 0.3}}, QUENDO_OK, "Q2"},
         {bareRotor, {{diameter, 0.19}, {casing, 11}, {construction, 1}}, QUENDO_OK, "Q2"},
+        // The "B" casings end at a rotor of 2500 mm, or at a side of 2650 mm; beyond, a casing would have no size and
+        // the price of the smallest.
+        {bareRotor, {{diameter, 2.5}, {casing, 1}}, QUENDO_OK, "B"},
+        {bareRotor, {{diameter, 2.51}, {casing, 1}}, QUENDO_WHEEL_NOT_OFFERED},
+        {bareRotor, {{diameter, 2.6}, {casing, 3}, {construction, 5}}, QUENDO_WHEEL_NOT_OFFERED},
+        {bareRotor, {{diameter, 2.5}, {casing, 1}, {width, 2.65}, {height, 2.65}}, QUENDO_OK, "B"},
+        {bareRotor, {{diameter, 2.5}, {casing, 3}, {width, 2.7}, {height, 2.6}}, QUENDO_WHEEL_NOT_OFFERED},
         // Construction 3 weighs no sheets of a casing without a size: neither of code 2, nor for rotor types 1 to 3.
         {bareRotor, {{diameter, 2.5}, {depth, 0.1}, {casing, 2}, {construction, 3}}, QUENDO_OK, "E"},
         {bareRotor, {{diameter, 1.2}, {casing, 1}, {rotorType, 2}, {construction, 3}}, QUENDO_OK, "E"},

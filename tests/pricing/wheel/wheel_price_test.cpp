@@ -235,7 +235,7 @@ TEST(WheelPrice, RefusalClearsTheResultsAndLeavesTheOrderCode) {
 }
 
 TEST(WheelPrice, UnsoundFiguresComeUnderCode51) {
-    const WheelPriceAnswer negative = getWheelPrice(standardWheel, {{construction, 2}, {diameter, 3}});
+    const WheelPriceAnswer negative = getWheelPrice(standardWheel, {{construction, 2}, {diameter, 3}, {casing, 0}});
     EXPECT_EQ(negative[QUENDO_RESULT_CODE], QUENDO_NO_SOUND_RESULT);
     EXPECT_LT(negative[rotorPrice], 0);
 
@@ -261,7 +261,7 @@ TEST(WheelOrderCode, SpellsOutTheRequest) {
         {{1, 2.0, 0.0018, 0.2, 0, 13, 2.14, 2.14, 6, 0, 0, 0, 0, 0, 0, 0, 0, 6}, "EQE2140x2140-2000H-018-6D0OO-0000-2"},
         {{0, 0.4, 0.002, 0.12, 0, 0, 0, 0, 2, 0, 0, 0, 0, 111, 0, 0, 0, 5}, "ENA0400H--020-2TS-1-30"},
         {{0, 2.01, 0.002, 0.3, 0, 4, 0, 0, 2, 0, 0, 0, 0, 1100}, "WA2010H-200-020-2-0-220"},
-        {{0, 2.6, 0.002, 0.2, 0, 1, 0, 0, 2, 18, 3, 0, 1, 1000001}, "BA-2600H-020-2J0DB-4Not ValidRI-0"},
+        {{0, 2.5, 0.002, 0.2, 0, 1, 0, 0, 2, 18, 3, 0, 1, 1000001}, "BA2650x2650-2500H-020-2J0DB-4Not ValidRI-0"},
         {{1, 1.2, 0.0018, 0.2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3}, "OE1200H-200-018-7OO-0-220"},
         {{1, 1.2, 0.0018, 0.2, 0, 1, 1.3, 1.3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3}, "EE1300x1300-1200H-018-7B0OO-0000-A"},
         {{0, 1, 0.002, 0.2, 0, 11, 0, 0, 2, 3, 0, 5, 0, 100000, 0, 0, 0, 3},
