@@ -178,6 +178,11 @@ std::string STR(Real x) { return x < 0 ? trimmedStr(x) : ' ' + trimmedStr(x); }
 std::string trimmedStr(Real x) {
     if (!isFinite(x)) return nonFiniteText(x);
     if (x == 0) return "0";
+    // Whole numbers of up to 15 digits, such as the diameters and codes of the selection lists, read as they are.
+    if (ABS(x) < 1e15) {
+        const auto whole = static_cast<std::int64_t>(Extended(x));
+        if (whole == Extended(x)) return std::to_string(whole);
+    }
     const Digits digits(roundForStr(reduceToKeptDigits(ABS(x))));
     const int count = LEN(digits.text());
 

@@ -52,6 +52,7 @@ TEST(NumberText, StrWritesFifteenDigits) {
         const char* text;
     } cases[] = {
         {1000, " 1000"},
+        {-2500, "-2500"},
         {-1.25, "-1.25"},
         {0.5, " .5"},
         {-0.5, "-.5"},
