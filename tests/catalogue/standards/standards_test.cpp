@@ -61,6 +61,7 @@ TEST(Standards, RefuseCodesThatTheyCannotRead) {
         {"KA0600-0300-027-2EOO-0-0-0-0300", 1000},  // cut to 30 characters, it would name the spacing 3.0
         {"K2A1200-1200-27", 1014},
         {"K2A2400-1200-027", 1100},
+        {"K2E1200-0000-027", 1103},  // no plates between the end frames
     };
     for (const auto& [code, refusal] : shortCodes) EXPECT_EQ(getStandards(code), StandardsResults{refusal}) << code;
 
