@@ -19,6 +19,27 @@ constexpr WheelPriceRequest costModelWheel{1, 1.2, 0.0018, 0.2, 0, 1, 0, 0, 2, 6
 constexpr WheelPriceRequest largeWheel{5, 2.0, 0.002, 0.2, 0, 13, 0, 0, 6, 4, 1, 0, 2, 0, 0, 0, 1, 6, 0};
 constexpr WheelPriceRequest standardWheel{0, 1.0, 0.002, 0.2, 0, 1, 0, 0, 2, 7, 1, 0, 1, 1, 0, 0, 0, 0, 0};
 
+/// Short names for the elements that the price tests change and read.
+namespace wheel_price_elements {
+inline constexpr auto material = QUENDO_WHEEL_PRICE_IN_MATERIAL;
+inline constexpr auto diameter = QUENDO_WHEEL_PRICE_IN_DIAMETER;
+inline constexpr auto depth = QUENDO_WHEEL_PRICE_IN_DEPTH;
+inline constexpr auto casing = QUENDO_WHEEL_PRICE_IN_CASING;
+inline constexpr auto width = QUENDO_WHEEL_PRICE_IN_CASING_WIDTH;
+inline constexpr auto height = QUENDO_WHEEL_PRICE_IN_CASING_HEIGHT;
+inline constexpr auto rotorType = QUENDO_WHEEL_PRICE_IN_ROTOR_TYPE;
+inline constexpr auto drive = QUENDO_WHEEL_PRICE_IN_DRIVE;
+inline constexpr auto flags = QUENDO_WHEEL_PRICE_IN_OPTION_FLAGS;
+inline constexpr auto discount = QUENDO_WHEEL_PRICE_IN_DISCOUNT_PERCENT;
+inline constexpr auto construction = QUENDO_WHEEL_PRICE_IN_CONSTRUCTION;
+inline constexpr auto priceOption = QUENDO_WHEEL_PRICE_IN_PRICE_OPTION;
+
+inline constexpr auto rotorPrice = QUENDO_WHEEL_PRICE_OUT_ROTOR_PRICE;
+inline constexpr auto rotorPriceNet = QUENDO_WHEEL_PRICE_OUT_ROTOR_PRICE_NET;
+inline constexpr auto casingPrice = QUENDO_WHEEL_PRICE_OUT_CASING_PRICE;
+inline constexpr auto mass = QUENDO_WHEEL_PRICE_OUT_MASS;
+}  // namespace wheel_price_elements
+
 struct WheelPriceAnswer {
     std::array<double, QUENDO_WHEEL_PRICE_OUT_COUNT> results;
     char orderCode[QUENDO_WHEEL_ORDER_CODE_ROOM] = "untouched";

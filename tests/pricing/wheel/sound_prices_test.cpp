@@ -10,21 +10,7 @@
 namespace quendo::test {
 namespace {
 
-constexpr auto material = QUENDO_WHEEL_PRICE_IN_MATERIAL;
-constexpr auto diameter = QUENDO_WHEEL_PRICE_IN_DIAMETER;
-constexpr auto depth = QUENDO_WHEEL_PRICE_IN_DEPTH;
-constexpr auto casing = QUENDO_WHEEL_PRICE_IN_CASING;
-constexpr auto width = QUENDO_WHEEL_PRICE_IN_CASING_WIDTH;
-constexpr auto height = QUENDO_WHEEL_PRICE_IN_CASING_HEIGHT;
-constexpr auto rotorType = QUENDO_WHEEL_PRICE_IN_ROTOR_TYPE;
-constexpr auto drive = QUENDO_WHEEL_PRICE_IN_DRIVE;
-constexpr auto flags = QUENDO_WHEEL_PRICE_IN_OPTION_FLAGS;
-constexpr auto discount = QUENDO_WHEEL_PRICE_IN_DISCOUNT_PERCENT;
-constexpr auto construction = QUENDO_WHEEL_PRICE_IN_CONSTRUCTION;
-
-constexpr auto rotorPrice = QUENDO_WHEEL_PRICE_OUT_ROTOR_PRICE;
-constexpr auto casingPrice = QUENDO_WHEEL_PRICE_OUT_CASING_PRICE;
-constexpr auto mass = QUENDO_WHEEL_PRICE_OUT_MASS;
+using namespace wheel_price_elements;
 
 /// Nothing but a bare rotor of construction 0.
 constexpr WheelPriceRequest bareRotor{0, 1.0, 0.002, 0.2, 0, 0, 0, 0, 2};
