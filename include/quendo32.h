@@ -461,8 +461,8 @@ enum QuendoStandardsResult {
 
 /* The standard data behind the start of an order code. Single series: "KE0600-1200-027", looked up as the K model of
  * that size and spacing (else 1000, also for a whole order code). Double series: "K2E1200-1200-027", of exactly 16
- * characters (else 1014), of a size that has standard data (else 1100), and long enough to weigh something (else
- * 1103). */
+ * characters (else 1014), of a size that has standard data (else 1100), and long enough to hold plates between the
+ * end frames of its modules (else 1103). */
 QUENDO_API void QUENDO_CALL GET_STANDARDS(const char* code, const void* unread2, const void* unread3, double* results);
 
 /* The same from a whole double-series code such as "K2E1200-1200-027-2EDB-2-2-1-1500": 32 characters, after a "2x" for

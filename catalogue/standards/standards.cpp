@@ -74,8 +74,7 @@ STANDARDS_RESULTS doubleSeriesStandards(const DOUBLE_SERIES_CODE& code, char var
     if (!isStandardDoubleSize(plateSize)) return refuse(CODE_PLATE_SIZE_INVALID, call);
     const std::string key = code.modelKey + '/' + variantLetter;
     const Real weight = plateprice::CALC_DOUBLE_PLATE_PRICE(inputs, key, call).value().exchangerMass;
-    // A pack shorter than the end frames of its modules holds no plates, and would weigh less than nothing.
-    if (weight <= 0) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    if (!plateprice::holdsPlates(inputs, key, call)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
     return {.resultCode = CODE_OK,
             .openLimit = unlimited,
             .maxPackLength = code.maxPackLength,

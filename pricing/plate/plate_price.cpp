@@ -10,7 +10,6 @@
 #include "frame/text.hpp"
 #include "plate/double/module_limits.hpp"
 #include "pricing/lengths.hpp"
-#include "pricing/plate/double/geometry.hpp"
 #include "pricing/plate/double/order_code.hpp"
 #include "pricing/plate/double/price.hpp"
 #include "pricing/plate/price_summary.hpp"
@@ -63,8 +62,7 @@ PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Pri
     const DOUBLE_PRICE_INPUTS inputs = BUILD_DOUBLE_PRICE_CASE_RECORD(inMillimetres(hostInputs));
     std::optional<PRICE_SUMMARY> summary = CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
     // A pack shorter than the end frames of its modules holds no plates.
-    const bool hasPlates = summary && !(CALC_DOUBLE_PLATE_GEOMETRY(inputs, key, call).netPlateArea <= 0);
-    if (!hasPlates) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    if (!summary || !holdsPlates(inputs, key, call)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
 
     const OrderedModules modules = GET_DOUBLE_SIZE_CLASS_DIGIT(inputs, key, call);
     summary->moduleCount = modules.count;

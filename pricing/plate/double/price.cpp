@@ -122,4 +122,8 @@ Price CALC_DOUBLE_ACCESSORY_PRICE(const DOUBLE_PRICE_INPUTS& inputs, std::string
     return Price{withListFactors(costPrice.gross), withListFactors(costPrice.net)} * accessoryListFactor;
 }
 
+bool holdsPlates(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key, const CALL_STATE& call) {
+    return !(CALC_DOUBLE_PLATE_GEOMETRY(inputs, key, call).netPlateArea <= 0);
+}
+
 }  // namespace quendo::plateprice

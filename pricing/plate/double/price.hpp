@@ -18,6 +18,10 @@ DOUBLE_PRICE_INPUTS BUILD_DOUBLE_PRICE_CASE_RECORD(const PRICE_INPUTS& inputs);
 std::optional<PRICE_SUMMARY> CALC_DOUBLE_PLATE_PRICE(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key,
                                                      CALL_STATE& call);
 
+/// Whether the pack has room for plates between the end frames of its modules; a shorter one is no exchanger. Reads
+/// `gSize1200` as the price has set it.
+bool holdsPlates(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key, const CALL_STATE& call);
+
 Price CALC_DOUBLE_ACCESSORY_PRICE(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key);
 
 }  // namespace quendo::plateprice

@@ -62,6 +62,7 @@ TEST(Standards, RefuseCodesThatTheyCannotRead) {
         {"K2A1200-1200-27", 1014},
         {"K2A2400-1200-027", 1100},
         {"K2E1200-0000-027", 1103},  // no plates between the end frames
+        {"K2E1200-0020-027", 1103},
     };
     for (const auto& [code, refusal] : shortCodes) EXPECT_EQ(getStandards(code), StandardsResults{refusal}) << code;
 
