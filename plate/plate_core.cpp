@@ -94,7 +94,6 @@ PLATE_CORE_RESULTS coreResultsOf(const RatedCase& rated, const PlatePack& pack, 
     const StreamResults cold =
         streamResultsOf(rated, coldInlet, hotInlet, performance.efficiency.cold, rating.pressureLoss.cold);
     PLATE_CORE_RESULTS results{.stream = {hot, cold},
-                               .outletWaterContent = rating.inletWaterContent,
                                .channelVelocity = rating.channelVelocity,
                                .heatFlow = rating.heatFlow.value_or((cold.outletTemperature - coldInlet.temperature) *
                                                                     rating.coldCapacityRate),

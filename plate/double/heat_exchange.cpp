@@ -117,10 +117,10 @@ HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoin
         const Real percent = balancePercentOf(balance, outlets.condensateTemperature);
         // Near a cold efficiency of 1 the cold outlet hardly moves while the factor still does. A settled outlet ends
         // the iteration when the factor has settled too, or the first time that it settles with the heat balanced
-        // well enough.
+        // well enough; the last iteration stands on the same terms.
         const bool isSound = isLost || (percent > 99 && percent < 101) ||
                              (isOutletSettled && (isFactorSettled || (!hasSettledOnce && isNearlyBalanced(balance)))) ||
-                             (isCapped && isFactorSettled);
+                             (isCapped && (isFactorSettled || isNearlyBalanced(balance)));
         const bool mayStop = rule == FactorRule::mayLag && (isOutletSettled || isCapped);
         if (isCapped && !isSound && !mayStop) throw CalculationFailure{CODE_INTERNAL_ERROR};
         if (isSound || mayStop) {
