@@ -39,15 +39,13 @@ bool staysWithinInlets(const PLATE_RESULTS& results, Real balance) {
 
 }  // namespace
 
-bool conservesHeatAndWater(const PLATE_RESULTS& results, Real balance) {
+bool hasSoundFigures(const PLATE_RESULTS& results) {
     const PLATE_INPUTS& inputs = results.inputsEcho;
     const Real lowest = GET_SMALLER(inputs.hotInletTemperature, inputs.coldInletTemperature);
     const Real highest = GET_LARGER(inputs.hotInletTemperature, inputs.coldInletTemperature);
     const bool hasOutletsWithin = isWithin(results.hotOutletTemperature, lowest, highest) &&
                                   isWithin(results.coldOutletTemperature, lowest, highest) &&
                                   isWithin(results.hotEfficiency, 0, 1) && isWithin(results.coldEfficiency, 0, 1);
-    const bool keepsWater = results.condensateFlow >= 0 && results.coldOutletWaterContent >= 0 &&
-                            isWithin(results.hotOutletWaterContent, 0, inputs.hotWaterContent);
     const bool losesPressure = inputs.hotStaticPressure - results.hotOutletPressure > 0 &&
                                inputs.coldStaticPressure - results.coldOutletPressure > 0 &&
                                inputs.hotStaticPressure - results.hotOutletPressureCorrected > 0 &&
@@ -57,8 +55,14 @@ bool conservesHeatAndWater(const PLATE_RESULTS& results, Real balance) {
         inputs.inletAirPressure + GET_SMALLER(results.hotOutletPressure, results.coldOutletPressure) > 0;
     const bool moves = results.hotChannelVelocity > 0 && results.coldChannelVelocity > 0 &&
                        results.hotFaceVelocity > 0 && results.coldFaceVelocity > 0;
-    return hasOutletsWithin && keepsWater && losesPressure && leavesWithPressure && moves &&
-           staysWithinInlets(results, balance);
+    return hasOutletsWithin && losesPressure && leavesWithPressure && moves;
+}
+
+bool conservesHeatAndWater(const PLATE_RESULTS& results, Real balance) {
+    const PLATE_INPUTS& inputs = results.inputsEcho;
+    const bool keepsWater = results.condensateFlow >= 0 && results.coldOutletWaterContent >= 0 &&
+                            isWithin(results.hotOutletWaterContent, 0, inputs.hotWaterContent);
+    return hasSoundFigures(results) && keepsWater && staysWithinInlets(results, balance);
 }
 
 }  // namespace quendo

@@ -11,7 +11,11 @@ namespace quendo {
 constexpr Real crossflowBalance = 0.1;
 constexpr Real marchingBalance = 0.25;
 
-/// Both outlets within the span of the inlets and both efficiencies within 0 to 1; no stream leaving with less than
+/// Both outlets within the span of the inlets and both efficiencies within 0 to 1; losses and velocities positive,
+/// and no air leaving at an absolute pressure of 0 or less.
+bool hasSoundFigures(const PLATE_RESULTS& results);
+
+/// Sound figures, as above; no stream leaving with less than
 /// no water, and the exhaust air losing no more than it brought; neither stream exchanging more heat than the inlets
 /// allow, and both exchanging the same heat to within `balance`; losses and velocities positive.
 bool conservesHeatAndWater(const PLATE_RESULTS& results, Real balance);

@@ -1,13 +1,12 @@
 // The course of a double-series rating: the checks, the design pass, and the rating passes that give the class.
 #include "plate/double/double_exchanger.hpp"
 
-#include <algorithm>
-
 #include "frame/maths.hpp"
 #include "frame/moist_air.hpp"
 #include "frame/net_efficiency.hpp"
 #include "frame/result_codes.hpp"
 #include "plate/case_record.hpp"
+#include "plate/conservation.hpp"
 #include "plate/double/air.hpp"
 #include "plate/double/damper_sizing.hpp"
 #include "plate/double/leakage.hpp"
@@ -106,26 +105,6 @@ RecoveryDuty dutyOf(const Model& model, const Pass& balanced, const Stream& fanA
 bool hasSupersaturatedOutlet(const PLATE_RESULTS& results, const HeatBalance& balance, Real pressure) {
     return isOversaturated(results.hotOutletTemperature, balance.hotOutletWaterContent, pressure) ||
            isOversaturated(results.coldOutletTemperature, results.coldOutletWaterContent, pressure);
-}
-
-/// Outlets within the span of the inlets, efficiencies of 0 to 1, and air that moves and loses pressure on its way,
-/// though not more than it has.
-bool hasSoundFigures(const PLATE_RESULTS& results) {
-    const PLATE_INPUTS& inputs = results.inputsEcho;
-    const Real lowest = GET_SMALLER(inputs.hotInletTemperature, inputs.coldInletTemperature);
-    const Real highest = GET_LARGER(inputs.hotInletTemperature, inputs.coldInletTemperature);
-    const auto isWithinInlets = [&](Real temperature) { return temperature >= lowest && temperature <= highest; };
-    const auto isEfficiency = [](Real efficiency) { return efficiency >= 0 && efficiency <= 1; };
-    const Real lossesAndVelocities[] = {inputs.hotStaticPressure - results.hotOutletPressure,
-                                        inputs.coldStaticPressure - results.coldOutletPressure,
-                                        results.hotChannelVelocity,
-                                        results.coldChannelVelocity,
-                                        results.hotFaceVelocity,
-                                        results.coldFaceVelocity};
-    return isWithinInlets(results.hotOutletTemperature) && isWithinInlets(results.coldOutletTemperature) &&
-           isEfficiency(results.hotEfficiency) && isEfficiency(results.coldEfficiency) &&
-           std::ranges::all_of(lossesAndVelocities, [](Real value) { return value > 0; }) &&
-           inputs.inletAirPressure + GET_SMALLER(results.hotOutletPressure, results.coldOutletPressure) > 0;
 }
 
 /// Whether the exhaust loses no more water than it holds, and the heat that it gives off is within 10 % of what the
