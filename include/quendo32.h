@@ -594,7 +594,7 @@ QUENDO_API void QUENDO_CALL GET_WHEELCALCALLVB6(const double* inputs, const char
 
 /* ---- Product list, drawings and printer ------------------------------------------------------------------------- */
 
-/* The files named here are the maker's. They lie in the library's folder, and their lines end with CR LF. */
+/* The data files named here lie in the library's folder, and their lines end with CR LF. */
 
 enum { QUENDO_PRODUCT_LINE_ROOM = 121 };
 
