@@ -13,9 +13,12 @@ TEST(Soundness, ASpanHoldsItsBoundsAndTheirLastDigitsButNothingBeyond) {
         Extended value, first, second;
         bool isWithin;
     } cases[] = {
-        {32.4, 32.4, -27.9, true},          {32.4 + 9e-13, 32.4, -27.9, true},  // an outlet rebuilt from enthalpies
-        {-27.9 - 1e-10, -27.9, 32.4, true}, {32.4 + 1e-6, 32.4, -27.9, false},
-        {-28, 32.4, -27.9, false},          {5, 5, 5, true},
+        {32.4, 32.4, -27.9, true},
+        {32.4 + 9e-13, 32.4, -27.9, true},  // an outlet rebuilt from enthalpies
+        {-27.9 - 1e-10, -27.9, 32.4, true},
+        {32.4 + 1e-6, 32.4, -27.9, false},
+        {-28, 32.4, -27.9, false},
+        {5, 5, 5, true},
         {std::numeric_limits<Extended>::quiet_NaN(), -1, 1, false},
     };
     for (const auto& c : cases) EXPECT_EQ(isWithinInlets(c.value, c.first, c.second), c.isWithin) << c.value;
