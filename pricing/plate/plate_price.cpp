@@ -29,7 +29,7 @@ PRICE_INPUTS inMillimetres(PRICE_INPUTS inputs) {
     return inputs;
 }
 
-constexpr Refusal notBuilt{CODE_COMBINATION_NOT_AVAILABLE};
+constexpr Refusal notAvailable{CODE_COMBINATION_NOT_AVAILABLE};
 
 enum class Prices { given, withheld };
 
@@ -62,10 +62,10 @@ bool isOffered(const PRICE_INPUTS& inputs, const BuiltRange& range) {
 
 Refusable<PlateQuote> quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Prices prices,
                                   CALL_STATE& call) {
-    if (!isOffered(hostInputs, doubleSeries)) return notBuilt;
+    if (!isOffered(hostInputs, doubleSeries)) return notAvailable;
     const DOUBLE_PRICE_INPUTS inputs = BUILD_DOUBLE_PRICE_CASE_RECORD(inMillimetres(hostInputs));
     std::optional<PRICE_SUMMARY> summary = CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
-    if (!summary) return notBuilt;
+    if (!summary) return notAvailable;
 
     const OrderedModules modules = GET_DOUBLE_SIZE_CLASS_DIGIT(inputs, key, call);
     summary->moduleCount = modules.count;
@@ -77,7 +77,7 @@ Refusable<PlateQuote> quoteDouble(const PRICE_INPUTS& hostInputs, std::string_vi
 
 /// The price follows the model's own key; the list factors and the order code follow the key as the host wrote it.
 Refusable<PlateQuote> quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model) {
-    if (!isOffered(hostInputs, singleSeries)) return notBuilt;
+    if (!isOffered(hostInputs, singleSeries)) return notAvailable;
     const PRICE_INPUTS inputs = inMillimetres(hostInputs);
     const SingleSeriesPrice price = CALC_SINGLE_SERIES_PRICE(inputs, model);
     return PlateQuote{WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), price.summary, hostKey),
@@ -88,10 +88,10 @@ Refusable<PlateQuote> quoteSingle(const PRICE_INPUTS& hostInputs, std::string_vi
 
 Refusable<PlateQuote> priceOfferedPlate(const PRICE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
     if (inputs.variantCode == 7 && (inputs.paintedFramework == 1 || inputs.closedPlateCuttingEdges == 1)) {
-        return notBuilt;
+        return notAvailable;
     }
     if (inputs.constructionCode == 1 && contains(key, "K21200") && IS_DOUBLE_MODEL_KEY(key) && FIND_DOUBLE_MODEL(key)) {
-        return notBuilt;
+        return notAvailable;
     }
     return priceCataloguePlate(inputs, key, call);
 }

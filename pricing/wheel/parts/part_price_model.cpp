@@ -79,18 +79,18 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_PRICE_RESULTS(const WHEEL_PRICE_INPUTS& inputs, 
 }  // namespace
 
 Refusable<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs, CALL_STATE& call) {
-    constexpr Refusal notBuilt{CODE_COMBINATION_NOT_AVAILABLE};
+    constexpr Refusal notAvailable{CODE_COMBINATION_NOT_AVAILABLE};
     // This model does not round the construction code: 5.2 is none.
-    if (inputs.wheelConstructionCode != INT(inputs.wheelConstructionCode)) return notBuilt;
+    if (inputs.wheelConstructionCode != INT(inputs.wheelConstructionCode)) return notAvailable;
     const WHEEL_PRICE_RECORD wheel = wheelAsPriced(inputs, call);
     const int construction = wheel.wheelConstructionCode;
     const std::optional<PricedRotor> rotor = priceRotor(wheel);
-    if (!rotor) return notBuilt;
+    if (!rotor) return notAvailable;
 
     const Casing casing = chooseCasing(wheel, inputs.casingCode != NO_CASING);
     // The casings above 10 are made for constructions 1 and 6 only.
-    if (casing.family == CasingFamily::none && !isRotorAlone(casing)) return notBuilt;
-    if (!holdsRotor(casing, wheel.rotorDiameter)) return notBuilt;
+    if (casing.family == CasingFamily::none && !isRotorAlone(casing)) return notAvailable;
+    if (!holdsRotor(casing, wheel.rotorDiameter)) return notAvailable;
     if (!hasCasingPrice(casing, wheel.diameterMm)) return Refusal{CODE_WHEEL_NOT_OFFERED};
     const Real casingPart = casingPrice(casing, wheel) + equipmentPrice(wheel, casing);
     const Real mass = casingMass(casing, wheel) + rotor->mass;
