@@ -298,7 +298,7 @@ enum QuendoPriceInput {
     QUENDO_PRICE_IN_PAINTED_FRAMEWORK = 10, /* switch */
     QUENDO_PRICE_IN_TEST_REPORT = 11,       /* switch: a tightness test with its report */
     QUENDO_PRICE_IN_CLOSED_EDGES = 12,      /* switch: closed cutting edges of the plates */
-    QUENDO_PRICE_IN_DISCOUNT_PERCENT = 13,
+    QUENDO_PRICE_IN_DISCOUNT_PERCENT = 13,  /* %, at most 100 */
     QUENDO_PRICE_IN_ACCESSORY_ADD_ON = 14,  /* switch */
     QUENDO_PRICE_IN_MODULE_LIMIT_FLAG = 15, /* switch: the shorter modules, where a model has them */
     QUENDO_PRICE_IN_COUNT = 21
@@ -324,15 +324,17 @@ enum QuendoPriceResult {
  * many as 22 characters, beside 25 others. */
 enum { QUENDO_PLATE_ORDER_CODE_ROOM = 114 };
 
-/* Prices a model of the catalogue and writes its order code; a refusal leaves `orderCode` alone. Codes: 1000 no such
- * model; 1103 variant 7 with paint or closed edges, a count other than 1 or 2 (single series also 3), a length below 0,
- * a damper as high as the pack or higher, a material without its letter (single series 0, 1 and 4, double series 0, 1,
- * 6 and 7), and in the double series size 1200 in construction 1, short modules that are not built, or a pack too short
- * for plates; 51 a figure is not finite. A net price is never above its list price nor below 0. */
+/* Prices a model of the catalogue and writes its order code; a refusal leaves `orderCode` alone. The materials with a
+ * letter are priced: in the single series 0, 1 and 4, in the double series 0, 1, 6 and 7. Codes: 1000 no such model;
+ * 1103 any other material, variant 7 with paint or closed edges, a count other than 1 or 2 (single series also 3), a
+ * pack length of 0 or below, a damper height below 0 or as high as the pack or higher, an accessory length below 0 with
+ * an accessory, a discount above 100 %, and in the double series size 1200 in construction 1, short modules that are
+ * not built, or a pack too short for plates; 51 a figure is not finite. A net price is never above its list price nor
+ * below 0. */
 QUENDO_API void QUENDO_CALL GET_PRICE(const void* unread1, const void* unread2, const double* inputs, const char* key,
                                       const void* unread5, const void* unread6, double* results, char* orderCode);
 
-/* As GET_PRICE, but refuses neither variant 7 nor construction 1. */
+/* As GET_PRICE, but refuses neither variant 7 with paint or closed edges nor size 1200 in construction 1. */
 QUENDO_API void QUENDO_CALL GET_KORVIL(const void* unread1, const void* unread2, const double* inputs, const char* key,
                                        const void* unread5, const void* unread6, double* results, char* orderCode,
                                        const void* unread9, const void* unread10);
@@ -390,8 +392,8 @@ enum QuendoWheelPriceInput {
     QUENDO_WHEEL_PRICE_IN_DEPTH = 4,          /* m; all constructions but 3 and 5 are 0.2 m deep */
     QUENDO_WHEEL_PRICE_IN_CASING_VARIANT = 5, /* 0 or 1: changes the casing's letter only */
     /* 0 none. Part-price model: 1, 2, 3 and 6 of family "B"; 11 and 13 of family "Q" (construction 1) or "EQ"
-     * (construction 6). Cost model: 1 with a frame, 3 without. Its other codes, and its rotor types 1 to 3, give a
-     * casing that has no size and weighs nothing: the mass is then that of the rotor and its equipment. */
+     * (construction 6). Cost model: 1 with a frame, 3 without. Its other codes up to 10, and its rotor types 1 to 3,
+     * give a casing that has no size and weighs nothing: the mass is then that of the rotor and its equipment. */
     QUENDO_WHEEL_PRICE_IN_CASING = 6,
     QUENDO_WHEEL_PRICE_IN_CASING_WIDTH = 7,        /* m; 0 to have it derived */
     QUENDO_WHEEL_PRICE_IN_CASING_HEIGHT = 8,       /* m; likewise */
@@ -402,7 +404,7 @@ enum QuendoWheelPriceInput {
     QUENDO_WHEEL_PRICE_IN_DRIVE = 13,              /* 0 none, 1 "R", 2 "P" */
     /* The sum of 1 "DB", 10 "RA", 100 "RB", 1000 "RC", 10000 "RD", 100000 "RE" and 1000000 "CI". */
     QUENDO_WHEEL_PRICE_IN_OPTION_FLAGS = 14,
-    QUENDO_WHEEL_PRICE_IN_DISCOUNT_PERCENT = 15, /* %; the part-price model ignores a negative one */
+    QUENDO_WHEEL_PRICE_IN_DISCOUNT_PERCENT = 15, /* %, at most 100; one below 0 gives no discount */
     QUENDO_WHEEL_PRICE_IN_OPTION_C = 16,         /* 0 or 1 */
     QUENDO_WHEEL_PRICE_IN_ORIENTATION = 17,      /* 0 horizontal, 1 vertical */
     QUENDO_WHEEL_PRICE_IN_CONSTRUCTION = 18,     /* as for the rating; 10 is the same as 0 */
@@ -437,12 +439,13 @@ enum { QUENDO_WHEEL_ORDER_CODE_ROOM = 119 };
  *
  * The key changes no answer. For construction 5 without a casing it is overwritten with "EN", unless it is shorter.
  * A refusal leaves the order code as it was: 1309 for material 9 in construction 6; 1103 for a construction or a
- * material without a price, a casing above 10 in a construction other than 1 and 6, a casing narrower than its rotor,
- * and a drive that construction 3 cannot lay round the rotor in its casing (none of a casing without a size, nor below
- * 0.5 m); 1307 for a casing "Q" or "EQ" whose larger side is too small to have a price (at most about 0.32 m), and for
- * a casing "B" beyond its list: a side above 2650 mm or, without a size, a rotor above 2500 mm. Code 51,
- * for a rotor price that is not above 0 or a figure that is not finite, comes with the figures and the order code as
- * computed.
+ * material without a price, a casing above 10 in a construction other than 1 and 6 (outside construction 3, 14 and 20
+ * order the rotor alone, as 4 and 10 do), a casing of the part-price model narrower than its rotor (the cost model
+ * widens it), a drive that construction 3 cannot lay round the rotor in its casing: none in a casing without a size,
+ * nor round a rotor below 0.5 m, and a discount above 100 %; 1307 for a casing "Q" or "EQ" whose larger side is too
+ * small to have a price (at most about 0.32 m), and for a casing "B" beyond its list: a side above 2650 mm or, without
+ * a size, a rotor above 2500 mm. Code 51, for a rotor price that is not above 0 or a figure that is not finite, comes
+ * with the figures and the order code as computed.
  * In constructions 0, 2, 5 and 10, a diameter above 4 m shows the message box "Diameter too big". */
 QUENDO_API void QUENDO_CALL GET_WHEELPRICE(const void* unread1, const void* unread2, const double* inputs, char* key,
                                            const void* unread5, const void* unread6, double* results, char* orderCode);

@@ -44,15 +44,15 @@ PRICE_INPUTS BUILD_PLATE_PRICE_INPUTS(std::string_view key, const PLATE_RESULTS&
             .moduleLimitFlag = hasShortModules ? inputs.moduleLimitFlag : Real(0)};
 }
 
-PlateQuote PRICE_PLATE_CANDIDATE(const TECH_ROW& row, const PLATE_RESULTS& rating, const PlateSelectionRequest& request,
-                                 CALL_STATE& call) {
+Refusable<PlateQuote> PRICE_PLATE_CANDIDATE(const TECH_ROW& row, const PLATE_RESULTS& rating,
+                                            const PlateSelectionRequest& request, CALL_STATE& call) {
     if (!isFinite(request.options.variantCode) || !isFinite(request.options.constructionCode)) {
-        return {REPORT_ERROR<PRICE_RESULTS>(CODE_INTERNAL_ERROR, call)};  // the order code would print them
+        return Refusal{CODE_INTERNAL_ERROR};  // the order code would print them
     }
     const std::string_view key = row.modelKey;
     const std::optional<PRICE_ROW_NUMBERS> priceRow =
         IS_DOUBLE_MODEL_KEY(key) ? PRICE_ROW_NUMBERS{} : FIND_PRICE_ROW(row);  // the double series reads none
-    if (!priceRow) return {REPORT_ERROR<PRICE_RESULTS>(CODE_EXCHANGER_NOT_FOUND, call)};
+    if (!priceRow) return Refusal{CODE_EXCHANGER_NOT_FOUND};
 
     const TECH_DATA techData = BUILD_TECH_DATA(row, longestModuleOf(row, key, request.inputs.moduleLimitFlag));
     return pricePlateComponent(BUILD_PLATE_PRICE_INPUTS(key, rating, request), key, techData, *priceRow, call);
@@ -89,12 +89,13 @@ void APPEND_PLATE_SELECTION_ENTRY(std::string& list, const TECH_ROW& row, const 
     }
     if (!CHECK_PLATE_SELECTION_LIMITS(rating, request)) return;
 
-    const PlateQuote quote = PRICE_PLATE_CANDIDATE(row, rating, request, call);
-    const PRICE_RESULTS& price = quote.results;
+    const Refusable<PlateQuote> quote = PRICE_PLATE_CANDIDATE(row, rating, request, call);
+    if (quote.isRefused()) return appendFailedSelectionEntry(list, row.modelKey, quote.refusalCode());
+    const PRICE_RESULTS& price = quote->results;
     if (price.resultCode != CODE_OK) return appendFailedSelectionEntry(list, row.modelKey, price.resultCode);
     // The limit leaves the damper out, although the listed price includes it.
     if (INT(price.accessoryPrice) + INT(price.packPrice) < request.limits.maxPrice) {
-        appendKeptEntry(list, rating, quote);
+        appendKeptEntry(list, rating, *quote);
     }
 }
 

@@ -93,13 +93,14 @@ bool isPriced(Real resultCode) {
 WheelOffer PRICE_WHEEL_CANDIDATE(const WheelCandidate& candidate, const WHEEL_INPUTS& rated,
                                  const WheelSelectionRequest& request, CALL_STATE& call) {
     const WheelFamily& family = candidate.family;
-    const WheelPrice answer = priceWheel(BUILD_WHEEL_PRICE_INPUTS(family, rated, request), call);
-    const WHEEL_PRICE_RESULTS& price = answer.results;
+    const Refusable<WheelPrice> answer = priceWheel(BUILD_WHEEL_PRICE_INPUTS(family, rated, request), call);
+    if (answer.isRefused()) return {.resultCode = answer.refusalCode()};
+    const WHEEL_PRICE_RESULTS& price = answer->results;
     if (!isPriced(price.resultCode)) return {.resultCode = price.resultCode};
 
     return {.resultCode = CODE_OK,
             .isAffordable = INT(price.casingPrice) + INT(price.rotorPrice) < request.limits.maxPrice,
-            .orderCode = listedOrderCode(answer.orderCode, family, request.options.optionFlags),
+            .orderCode = listedOrderCode(answer->orderCode, family, request.options.optionFlags),
             .outline = outlineOf(candidate, price, isSpaceGiven(request.limits)),
             .wheelMass = price.wheelMass,
             .price = family.code == EQ ? price.casingPrice + price.rotorPrice : +price.rotorPrice};

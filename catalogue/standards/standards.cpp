@@ -67,18 +67,19 @@ STANDARDS_RESULTS singleSeriesStandards(std::string_view code, CALL_STATE& call)
             .plateSize = {plateSize, plateSize}};
 }
 
-/// The price model refuses none of these exchangers: there are one or two, and they have the usual modules.
+/// There are one or two of these exchangers, with the usual modules: the price model refuses only a pack without room
+/// for plates.
 STANDARDS_RESULTS doubleSeriesStandards(const DOUBLE_SERIES_CODE& code, char variantLetter, Real lengthMm,
                                         const DOUBLE_PRICE_INPUTS& inputs, CALL_STATE& call) {
     const int plateSize = storeInt16(code.plateSize);
     if (!isStandardDoubleSize(plateSize)) return refuse(CODE_PLATE_SIZE_INVALID, call);
     const std::string key = code.modelKey + '/' + variantLetter;
-    const Real weight = plateprice::CALC_DOUBLE_PLATE_PRICE(inputs, key, call).value().exchangerMass;
-    if (!plateprice::holdsPlates(inputs, key, call)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    const std::optional<plateprice::PRICE_SUMMARY> price = plateprice::CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
+    if (!price) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
     return {.resultCode = CODE_OK,
             .openLimit = unlimited,
             .maxPackLength = code.maxPackLength,
-            .weight = weight,
+            .weight = price->exchangerMass,
             .lengthMm = lengthMm,
             .plateSize = {plateSize, plateSize}};
 }

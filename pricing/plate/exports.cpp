@@ -29,9 +29,14 @@ PRICE_ROW_NUMBERS readPriceRow(const void* descriptor) {
     return readRecord<PRICE_ROW_NUMBERS>(storage + (int64_t{QUENDO_PRICE_ROW_LENGTH_1} - lowerBound));
 }
 
-void writeQuote(const PlateQuote& quote, double* results, char* orderCode) {
-    if (!quote.orderCode.empty()) writeText(quote.orderCode, orderCode);
-    writeRecord(quote.results, results);
+/// A refusal leaves the order code as it was.
+void writeQuote(const Refusable<PlateQuote>& quote, double* results, char* orderCode, CALL_STATE& call) {
+    if (quote.isRefused()) {
+        writeRecord(REPORT_ERROR<PRICE_RESULTS>(quote.refusalCode(), call), results);
+    } else {
+        writeText(quote->orderCode, orderCode);
+        writeRecord(quote->results, results);
+    }
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ void writeQuote(const PlateQuote& quote, double* results, char* orderCode) {
 void QUENDO_CALL GET_PRICE(const void* /*unread1*/, const void* /*unread2*/, const double* inputs, const char* key,
                            const void* /*unread5*/, const void* /*unread6*/, double* results, char* orderCode) {
     const auto request = [&](CALL_STATE& call) {
-        writeQuote(priceOfferedPlate(readInputs<PRICE_INPUTS>(inputs), readText(key), call), results, orderCode);
+        writeQuote(priceOfferedPlate(readInputs<PRICE_INPUTS>(inputs), readText(key), call), results, orderCode, call);
     };
     guardExport(request, failWithCode(results));
 }
@@ -48,7 +53,8 @@ void QUENDO_CALL GET_KORVIL(const void* /*unread1*/, const void* /*unread2*/, co
                             const void* /*unread5*/, const void* /*unread6*/, double* results, char* orderCode,
                             const void* /*unread9*/, const void* /*unread10*/) {
     const auto request = [&](CALL_STATE& call) {
-        writeQuote(priceCataloguePlate(readInputs<PRICE_INPUTS>(inputs), readText(key), call), results, orderCode);
+        writeQuote(priceCataloguePlate(readInputs<PRICE_INPUTS>(inputs), readText(key), call), results, orderCode,
+                   call);
     };
     guardExport(request, failWithCode(results));
 }
@@ -59,11 +65,11 @@ void QUENDO_CALL GET_PRICECOMPONENT(const void* /*unread1*/, const void* /*unrea
     const auto request = [&](CALL_STATE& call) {
         const std::string_view modelKey = readText(key);
         const bool isSingle = !IS_DOUBLE_MODEL_KEY(modelKey);  // else the last two arguments may hold anything
-        const PlateQuote quote = pricePlateComponent(readInputs<PRICE_INPUTS>(inputs), modelKey,
-                                                     isSingle ? readRecord<TECH_DATA>(techData) : TECH_DATA{},
-                                                     isSingle ? readPriceRow(priceRow) : PRICE_ROW_NUMBERS{}, call);
+        const Refusable<PlateQuote> quote = pricePlateComponent(
+            readInputs<PRICE_INPUTS>(inputs), modelKey, isSingle ? readRecord<TECH_DATA>(techData) : TECH_DATA{},
+            isSingle ? readPriceRow(priceRow) : PRICE_ROW_NUMBERS{}, call);
         if (isSingle) writeTextIfChanged(TRIM(modelKey), key);
-        writeQuote(quote, results, orderCode);
+        writeQuote(quote, results, orderCode, call);
     };
     guardExport(request, failWithCode(results));
 }

@@ -10,6 +10,7 @@
 #include "frame/text.hpp"
 #include "plate/double/module_limits.hpp"
 #include "pricing/lengths.hpp"
+#include "pricing/net_price.hpp"
 #include "pricing/plate/double/order_code.hpp"
 #include "pricing/plate/double/price.hpp"
 #include "pricing/plate/price_summary.hpp"
@@ -21,14 +22,14 @@ namespace {
 
 using namespace plateprice;
 
-PlateQuote refuse(ResultCode code, CALL_STATE& call) { return {REPORT_ERROR<PRICE_RESULTS>(code, call), ""}; }
-
 PRICE_INPUTS inMillimetres(PRICE_INPUTS inputs) {
     for (Real* length : {&inputs.packLength, &inputs.damperHeight, &inputs.accessoryLength}) {
         *length = toMillimetres(*length);
     }
     return inputs;
 }
+
+constexpr Refusal notAvailable{CODE_COMBINATION_NOT_AVAILABLE};
 
 enum class Prices { given, withheld };
 
@@ -49,73 +50,75 @@ constexpr BuiltRange doubleSeries = {doubleSeriesMaterials, doubleSeriesCounts};
 bool isAmong(std::span<const Real> values, Real value) { return std::ranges::find(values, value) != values.end(); }
 
 /// No exchanger is built of a material that has no letter, in a number that the series does not build, with a length
-/// below 0, or with a damper that leaves no room for the pack. A length that is not a number goes on to answer 51.
-bool canBeBuilt(const PRICE_INPUTS& inputs, const BuiltRange& range) {
+/// below 0, or with a damper that leaves no room for the pack; none is sold at a discount above 100 %. A length that
+/// is not a number goes on to answer 51.
+bool isOffered(const PRICE_INPUTS& inputs, const BuiltRange& range) {
     const bool hasPack = !(inputs.damperHeight < 0) && !(inputs.packLength <= inputs.damperHeight);
     const bool hasAccessory = inputs.accessoryCode == 0 || !(inputs.accessoryLength < 0);
     return isAmong(range.materials, inputs.plateMaterialCode) &&
-           isAmong(range.exchangerCounts, inputs.exchangerCount) && hasPack && hasAccessory;
+           isAmong(range.exchangerCounts, inputs.exchangerCount) && hasPack && hasAccessory &&
+           isGrantedDiscount(inputs.discountPercent);
 }
 
-PlateQuote quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Prices prices, CALL_STATE& call) {
-    if (!canBeBuilt(hostInputs, doubleSeries)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+Refusable<PlateQuote> quoteDouble(const PRICE_INPUTS& hostInputs, std::string_view key, Prices prices,
+                                  CALL_STATE& call) {
+    if (!isOffered(hostInputs, doubleSeries)) return notAvailable;
     const DOUBLE_PRICE_INPUTS inputs = BUILD_DOUBLE_PRICE_CASE_RECORD(inMillimetres(hostInputs));
     std::optional<PRICE_SUMMARY> summary = CALC_DOUBLE_PLATE_PRICE(inputs, key, call);
-    // A pack shorter than the end frames of its modules holds no plates.
-    if (!summary || !holdsPlates(inputs, key, call)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+    if (!summary) return notAvailable;
 
     const OrderedModules modules = GET_DOUBLE_SIZE_CLASS_DIGIT(inputs, key, call);
     summary->moduleCount = modules.count;
     if (inputs.accessoryCode != 0) summary->accessory = CALC_DOUBLE_ACCESSORY_PRICE(inputs, key);
     if (prices == Prices::withheld) summary->pack = summary->damper = summary->accessory = {};
-    return {WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), *summary, key),
-            BUILD_DOUBLE_PLATE_ORDER_CODE(inputs, key, modules.sizeClass)};
+    return PlateQuote{WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), *summary, key),
+                      BUILD_DOUBLE_PLATE_ORDER_CODE(inputs, key, modules.sizeClass)};
 }
 
 /// The price follows the model's own key; the list factors and the order code follow the key as the host wrote it.
-PlateQuote quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model,
-                       CALL_STATE& call) {
-    if (!canBeBuilt(hostInputs, singleSeries)) return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+Refusable<PlateQuote> quoteSingle(const PRICE_INPUTS& hostInputs, std::string_view hostKey, const SingleModel& model) {
+    if (!isOffered(hostInputs, singleSeries)) return notAvailable;
     const PRICE_INPUTS inputs = inMillimetres(hostInputs);
     const SingleSeriesPrice price = CALC_SINGLE_SERIES_PRICE(inputs, model);
-    return {WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), price.summary, hostKey),
-            BUILD_PLATE_ORDER_CODE(inputs, TRIM(hostKey), price.modules)};
+    return PlateQuote{WRITE_PRICE_RESULTS(std::bit_cast<PriceInputsEcho>(inputs), price.summary, hostKey),
+                      BUILD_PLATE_ORDER_CODE(inputs, TRIM(hostKey), price.modules)};
 }
 
 }  // namespace
 
-PlateQuote priceOfferedPlate(const PRICE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
+Refusable<PlateQuote> priceOfferedPlate(const PRICE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
     if (inputs.variantCode == 7 && (inputs.paintedFramework == 1 || inputs.closedPlateCuttingEdges == 1)) {
-        return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+        return notAvailable;
     }
     if (inputs.constructionCode == 1 && contains(key, "K21200") && IS_DOUBLE_MODEL_KEY(key) && FIND_DOUBLE_MODEL(key)) {
-        return refuse(CODE_COMBINATION_NOT_AVAILABLE, call);
+        return notAvailable;
     }
     return priceCataloguePlate(inputs, key, call);
 }
 
-PlateQuote priceCataloguePlate(const PRICE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
+Refusable<PlateQuote> priceCataloguePlate(const PRICE_INPUTS& inputs, std::string_view key, CALL_STATE& call) {
+    constexpr Refusal notFound{CODE_EXCHANGER_NOT_FOUND};
     if (IS_DOUBLE_MODEL_KEY(key)) {
-        if (!FIND_DOUBLE_MODEL(key)) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
+        if (!FIND_DOUBLE_MODEL(key)) return notFound;
         return quoteDouble(inputs, key, Prices::given, call);
     }
     const std::optional<TECH_ROW> row = findSingleSeriesRow(searchKeyOf(key));
     const std::optional<PRICE_ROW_NUMBERS> priceRow = row ? FIND_PRICE_ROW(*row) : std::nullopt;
-    if (!priceRow) return refuse(CODE_EXCHANGER_NOT_FOUND, call);
+    if (!priceRow) return notFound;
 
     const TECH_DATA techData = BUILD_TECH_DATA(*row, longestModuleOf(*row, key, inputs.moduleLimitFlag));
-    return quoteSingle(inputs, key, {row->modelKey, techData, *priceRow}, call);
+    return quoteSingle(inputs, key, {row->modelKey, techData, *priceRow});
 }
 
-PlateQuote pricePlateComponent(const PRICE_INPUTS& inputs, std::string_view key, const TECH_DATA& techData,
-                               const PRICE_ROW_NUMBERS& priceRow, CALL_STATE& call) {
+Refusable<PlateQuote> pricePlateComponent(const PRICE_INPUTS& inputs, std::string_view key, const TECH_DATA& techData,
+                                          const PRICE_ROW_NUMBERS& priceRow, CALL_STATE& call) {
     if (IS_DOUBLE_MODEL_KEY(key)) {
         // Hosts know the models of spacing 1.9 by their prices of 0.
         return quoteDouble(inputs, key, contains(key, "/1.9/") ? Prices::withheld : Prices::given, call);
     }
-    PlateQuote quote = quoteSingle(inputs, TRIM(key), {TRIM(key), techData, priceRow}, call);
-    if (quote.orderCode.empty()) return quote;
-    if (inputs.exchangerCount == 2) quote.orderCode.insert(0, "2x");  // hosts hold codes that begin "2x2X"
+    Refusable<PlateQuote> quote = quoteSingle(inputs, TRIM(key), {TRIM(key), techData, priceRow});
+    if (quote.isRefused()) return quote;
+    if (inputs.exchangerCount == 2) quote->orderCode.insert(0, "2x");  // hosts hold codes that begin "2x2X"
     return quote;
 }
 

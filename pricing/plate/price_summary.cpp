@@ -7,6 +7,7 @@
 #include "frame/result_codes.hpp"
 #include "frame/tables.hpp"
 #include "frame/text.hpp"
+#include "pricing/net_price.hpp"
 #include "pricing/plate/factors.hpp"
 #include "pricing/plate/size_code.hpp"
 #include "pricing/price_factors.hpp"
@@ -60,9 +61,8 @@ Price inWholeUnits(const Price& price) {
 PRICE_RESULTS WRITE_PRICE_RESULTS(const PriceInputsEcho& inputsEcho, PRICE_SUMMARY summary, std::string_view key) {
     for (Price* price : {&summary.pack, &summary.damper, &summary.accessory}) *price = inWholeUnits(*price);
     if (!IS_DOUBLE_MODEL_KEY(key)) summary = atListPrices(summary, TRIM(key));
-    // Rounding may lift a net price a unit above its list price, and a discount outside 0 to 100 % beyond either end.
     for (Price* price : {&summary.pack, &summary.damper, &summary.accessory}) {
-        price->net = GET_LARGER(GET_SMALLER(price->net, price->gross), 0);
+        price->net = withinListPrice(price->net, price->gross);
     }
 
     PRICE_RESULTS results = {.resultCode = CODE_OK,

@@ -14,9 +14,13 @@ void QUENDO_CALL GET_WHEELPRICE(const void* /*unread1*/, const void* /*unread2*/
         if (isSmallRotorWithoutCasing(wheel) && readText(key).size() >= smallRotorKey.size()) {
             writeTextIfChanged(smallRotorKey, key);
         }
-        const WheelPrice price = priceWheel(wheel, call);
-        if (!price.orderCode.empty()) writeText(price.orderCode, orderCode);
-        writeRecord(price.results, results);
+        const Refusable<WheelPrice> price = priceWheel(wheel, call);
+        if (price.isRefused()) {
+            writeRecord(REPORT_ERROR<WHEEL_PRICE_RESULTS>(price.refusalCode(), call), results);  // the order code stays
+        } else {
+            writeText(price->orderCode, orderCode);
+            writeRecord(price->results, results);
+        }
     };
     guardExport(request, failWithCode(results));
 }

@@ -58,7 +58,7 @@ static_assert(elementCount<WHEEL_PRICE_RESULTS> == 51);
 
 struct WheelPrice {
     WHEEL_PRICE_RESULTS results;
-    std::string orderCode;  // empty when the request is refused
+    std::string orderCode;
 };
 
 }  // namespace quendo

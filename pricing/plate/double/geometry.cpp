@@ -28,7 +28,8 @@ Real plateCountOf(const DoublePack& pack) {
 
 }  // namespace
 
-DoublePack CALC_DOUBLE_PLATE_GEOMETRY(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key, const CALL_STATE& call) {
+std::optional<DoublePack> CALC_DOUBLE_PLATE_GEOMETRY(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key,
+                                                     const CALL_STATE& call) {
     const SizeAndSpacing model = PARSE_KEY_SIZE_SPACING(key);
     DoublePack pack{};
     pack.plateSize = model.plateSize == 1201 ? Real(1200) : model.plateSize;  // 1201: built from four small plates
@@ -36,11 +37,12 @@ DoublePack CALC_DOUBLE_PLATE_GEOMETRY(const DOUBLE_PRICE_INPUTS& inputs, std::st
     pack.sizeClass = GET_DOUBLE_SIZE_CLASS(storeInt16(pack.plateSize), call);
     pack.netLength = inputs.packLength - inputs.damperHeight;
     pack.moduleCount = COUNT_DOUBLE_MODULES(pack.plateSize, pack.netLength);
-    if (pack.sizeClass == 0) return pack;
+    if (pack.sizeClass == 0) return std::nullopt;
 
     const Real faceSide = pack.plateSize / 1000;
     const Real plateCount = plateCountOf(pack);
     pack.netPlateArea = square(faceSide / pack.sizeClass) * plateCount;
+    if (pack.netPlateArea <= 0) return std::nullopt;
     pack.grossPlateArea = square(faceSide / pack.sizeClass + foldedEdge) * plateCount;
     pack.grossPlateMass = square(pack.sizeClass) * pack.grossPlateArea * plateThickness * aluminiumDensity;
     return pack;

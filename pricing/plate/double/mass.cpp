@@ -66,7 +66,6 @@ Real CALC_DOUBLE_DAMPER_MASS(const DOUBLE_PRICE_INPUTS& inputs, Real plateSize, 
 
 Real massOfOneExchanger(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key, const DoublePack& pack,
                         const CALL_STATE& call) {
-    if (pack.sizeClass == 0) return 0;
     const bool wantsShortModules = storeInt16(inputs.moduleLimitFlag) != 0;
     const Real moduleCount = pack.sizeClass == 1
                                  ? COUNT_DOUBLE_MODULES(pack.plateSize, pack.netLength, key, wantsShortModules, call)

@@ -94,10 +94,10 @@ std::optional<PRICE_SUMMARY> CALC_DOUBLE_PLATE_PRICE(const DOUBLE_PRICE_INPUTS& 
                                                            : ModuleChoice::longModules;
     if (split == ModuleChoice::notAvailable || !isOneOf(inputs.exchangerCount, 1, 2)) return std::nullopt;
 
-    const DoublePack pack = CALC_DOUBLE_PLATE_GEOMETRY(inputs, key, call);
-    if (pack.sizeClass == 0) return std::nullopt;  // a size without plates or costs
-    const CostPrices costPrices = costPricesOf(inputs, pack);
-    Price packPrice = packPriceOf(costPrices.packPart, pack.sizeClass, inputs.discountPercent);
+    const std::optional<DoublePack> pack = CALC_DOUBLE_PLATE_GEOMETRY(inputs, key, call);
+    if (!pack) return std::nullopt;
+    const CostPrices costPrices = costPricesOf(inputs, *pack);
+    Price packPrice = packPriceOf(costPrices.packPart, pack->sizeClass, inputs.discountPercent);
     if (contains(DOUBLE_K2_SURCHARGE_LIST, TRIM(key))) packPrice = packPrice * listedModelFactor;
     // Short modules cost more where they make more modules than the usual ones.
     if (split == ModuleChoice::shortModules && !fitsOneShortModule(key, inputs.packLength, call)) {
@@ -107,7 +107,7 @@ std::optional<PRICE_SUMMARY> CALC_DOUBLE_PLATE_PRICE(const DOUBLE_PRICE_INPUTS& 
                          .damper = {ROUND(withListFactors(costPrices.damperPart), 0),
                                     netListPrice(costPrices.damperPart, inputs.discountPercent)},
                          .damperHeight = inputs.damperHeight,
-                         .exchangerMass = doubleExchangerMass(inputs, key, pack, call)};
+                         .exchangerMass = doubleExchangerMass(inputs, key, *pack, call)};
 }
 
 Price CALC_DOUBLE_ACCESSORY_PRICE(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key) {
@@ -120,10 +120,6 @@ Price CALC_DOUBLE_ACCESSORY_PRICE(const DOUBLE_PRICE_INPUTS& inputs, std::string
     const Real amount = accessoryAmount(accessory, doubleAccessoryRates(tableSizeOf(sizeCodeOf(key))));
     const Price costPrice = inWholeUnits(discounted(amount, inputs.discountPercent) * costFactorOf(seriesOf(key)));
     return Price{withListFactors(costPrice.gross), withListFactors(costPrice.net)} * accessoryListFactor;
-}
-
-bool holdsPlates(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key, const CALL_STATE& call) {
-    return !(CALC_DOUBLE_PLATE_GEOMETRY(inputs, key, call).netPlateArea <= 0);
 }
 
 }  // namespace quendo::plateprice

@@ -13,14 +13,10 @@ namespace quendo::plateprice {
 /// The lengths of `inputs` are in mm, those of the result in m.
 DOUBLE_PRICE_INPUTS BUILD_DOUBLE_PRICE_CASE_RECORD(const PRICE_INPUTS& inputs);
 
-/// The prices of pack and damper, the damper height and the mass; nothing for a combination that is not built.
-/// Sets `gSize1200`.
+/// The prices of pack and damper, the damper height and the mass; nothing for a combination that is not built, such
+/// as a pack without room for plates. Sets `gSize1200`.
 std::optional<PRICE_SUMMARY> CALC_DOUBLE_PLATE_PRICE(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key,
                                                      CALL_STATE& call);
-
-/// Whether the pack has room for plates between the end frames of its modules; a shorter one is no exchanger. Reads
-/// `gSize1200` as the price has set it.
-bool holdsPlates(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key, const CALL_STATE& call);
 
 Price CALC_DOUBLE_ACCESSORY_PRICE(const DOUBLE_PRICE_INPUTS& inputs, std::string_view key);
 

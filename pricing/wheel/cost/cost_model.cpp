@@ -1,6 +1,7 @@
 // From the costs of rotor, casing and equipment to the price of the wheel, with the warnings about its range.
 #include "pricing/wheel/cost/cost_model.hpp"
 
+#include "pricing/net_price.hpp"
 #include "pricing/price_factors.hpp"
 #include "pricing/wheel/cost/article_code.hpp"
 #include "pricing/wheel/cost/casing.hpp"
@@ -17,6 +18,9 @@ constexpr Linear lightCasingRate{5.1675_s, 0.00037_s};
 constexpr Linear heavyCasingRate{4.75_s, 0.0005_s};
 constexpr Linear usualEquipmentRate{5.925_s, 0.00015_s};
 constexpr Linear equipmentRateOfTypes8To10And21{5.9_s, 0};
+
+/// The casings above it are those of the large rotors of constructions 1 and 6.
+constexpr int largestCasingCode = 10;
 
 constexpr Extended rotorAloneFactor = 1.1_s;
 constexpr Extended surchargeOfTypes16To20 = 400;
@@ -80,8 +84,7 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_COST_RESULTS(const WHEEL_PRICE_INPUTS& inputs, R
     WHEEL_PRICE_RESULTS results{code, inputs};
     results.inputsEcho.reserved20 = 0;
     results.rotorPrice = ROUND(figures.price, 0);
-    // A discount outside 0 to 100 % would take the net price beyond either end.
-    results.rotorPriceNet = GET_LARGER(GET_SMALLER(ROUND(figures.netPrice, 0), results.rotorPrice), 0);
+    results.rotorPriceNet = withinListPrice(ROUND(figures.netPrice, 0), results.rotorPrice);
     results.wheelMass = ROUND(figures.mass, 1);
     results.casingWidth = ROUND(size.width, 4);
     results.casingHeight = ROUND(size.height, 4);
@@ -91,13 +94,14 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_COST_RESULTS(const WHEEL_PRICE_INPUTS& inputs, R
 
 }  // namespace
 
-std::optional<WheelPrice> CALC_WHEEL_PRICE_BY_COST(const WHEEL_PRICE_INPUTS& inputs) {
+Refusable<WheelPrice> CALC_WHEEL_PRICE_BY_COST(const WHEEL_PRICE_INPUTS& inputs) {
     const WHEEL_PRICE_RECORD wheel = PACK_WHEEL_PRICE_RECORD(inputs);
     const std::optional<Item> matrix = CALC_MATRIX_COST_AND_MASS(wheel);
     const CasingSize size = CALC_COST_CASING_SIZE(wheel);
-    const bool casingLacksSize = wheel.casingCode != NO_CASING && (size.width == 0 || size.height == 0);
-    const bool lacksDriveBand = wheel.casingCode != NO_CASING && !canLayDriveBand(wheel, size);
-    if (!matrix || (casingLacksSize && hasDrive(wheel)) || lacksDriveBand) return std::nullopt;
+    const bool hasCasing = wheel.casingCode != NO_CASING;
+    if (!matrix || wheel.casingCode > largestCasingCode || (hasCasing && !canLayDriveBand(wheel, size))) {
+        return Refusal{CODE_COMBINATION_NOT_AVAILABLE};
+    }
 
     Figures figures = CALC_WHEEL_COST_MODEL(inputs, wheel, *matrix, size);
     ADD_ROTOR_TYPE_SURCHARGE(wheel.rotorTypeCode, figures, chargedShareOfSurcharge);

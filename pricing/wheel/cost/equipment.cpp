@@ -23,6 +23,8 @@ constexpr DriveBand driveBands[] = {
     {DRIVE_P, {9.64_s, 0.077_s}},
 };
 
+constexpr Real smallestDrivenRotor = 500;  // mm; no drive is built for a smaller one
+
 /// In mm; the pulley stands in a corner of the casing.
 struct Pulley {
     Real fromSide, fromBottom, diameter;
@@ -115,7 +117,9 @@ Real CALC_OPTION_MASSES(const WHEEL_OPTION_FLAGS& ordered, const CasingSize& siz
 }  // namespace
 
 bool canLayDriveBand(const WHEEL_PRICE_RECORD& wheel, const CasingSize& size) {
-    return !hasDrive(wheel) || !(driveBandLength(wheel, size) <= 0);
+    if (!hasDrive(wheel)) return true;
+    const bool hasSize = size.width != 0 && size.height != 0;
+    return hasSize && !(ROUND(wheel.diameterMm, 0) < smallestDrivenRotor) && !(driveBandLength(wheel, size) <= 0);
 }
 
 Item costEquipment(const WHEEL_PRICE_INPUTS& inputs, const WHEEL_PRICE_RECORD& wheel, const CasingSize& size,

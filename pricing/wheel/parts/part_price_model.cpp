@@ -2,6 +2,7 @@
 #include "pricing/wheel/parts/part_price_model.hpp"
 
 #include "frame/number_text.hpp"
+#include "pricing/net_price.hpp"
 #include "pricing/price_factors.hpp"
 #include "pricing/wheel/parts/casing.hpp"
 #include "pricing/wheel/parts/equipment.hpp"
@@ -56,8 +57,8 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_PRICE_RESULTS(const WHEEL_PRICE_INPUTS& inputs, 
         return ROUND(construction6Factor * listed, 0);
     };
     const auto netPrice = [&](Real listed) -> Real {
-        if (!(inputs.discountPercent > 0)) return listed;
-        return GET_LARGER((100 - inputs.discountPercent) * listed / 100, 0);  // above 100 % the wheel is given away
+        if (!(inputs.discountPercent > 0)) return listed;  // this model ignores a discount below 0
+        return withinListPrice((100 - inputs.discountPercent) * listed / 100, listed);
     };
 
     WHEEL_PRICE_RESULTS results{};
@@ -77,20 +78,20 @@ WHEEL_PRICE_RESULTS WRITE_WHEEL_PRICE_RESULTS(const WHEEL_PRICE_INPUTS& inputs, 
 
 }  // namespace
 
-std::optional<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs, CALL_STATE& call) {
+Refusable<WheelPrice> priceWheelByParts(const WHEEL_PRICE_INPUTS& inputs, CALL_STATE& call) {
+    constexpr Refusal notAvailable{CODE_COMBINATION_NOT_AVAILABLE};
     // This model does not round the construction code: 5.2 is none.
-    if (inputs.wheelConstructionCode != INT(inputs.wheelConstructionCode)) return std::nullopt;
+    if (inputs.wheelConstructionCode != INT(inputs.wheelConstructionCode)) return notAvailable;
     const WHEEL_PRICE_RECORD wheel = wheelAsPriced(inputs, call);
     const int construction = wheel.wheelConstructionCode;
     const std::optional<PricedRotor> rotor = priceRotor(wheel);
-    if (!rotor) return std::nullopt;
+    if (!rotor) return notAvailable;
 
     const Casing casing = chooseCasing(wheel, inputs.casingCode != NO_CASING);
     // The casings above 10 are made for constructions 1 and 6 only.
-    if (casing.family == CasingFamily::none && !isRotorAlone(casing)) return std::nullopt;
-    if (!holdsRotor(casing, wheel.rotorDiameter)) return std::nullopt;
-    if (!hasCasingPrice(casing, wheel.diameterMm))
-        return WheelPrice{REPORT_ERROR<WHEEL_PRICE_RESULTS>(CODE_WHEEL_NOT_OFFERED, call)};
+    if (casing.family == CasingFamily::none && !isRotorAlone(casing)) return notAvailable;
+    if (!holdsRotor(casing, wheel.rotorDiameter)) return notAvailable;
+    if (!hasCasingPrice(casing, wheel.diameterMm)) return Refusal{CODE_WHEEL_NOT_OFFERED};
     const Real casingPart = casingPrice(casing, wheel) + equipmentPrice(wheel, casing);
     const Real mass = casingMass(casing, wheel) + rotor->mass;
     Summary summary{

@@ -4,6 +4,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/plate_prices.hpp"
 
@@ -94,20 +95,27 @@ const Request requests[] = {
     {"K22550/2.5/E", {{accessory, 9}, {accessoryLength, -0.708}}, false},
     {"K0600/2.7/E", {{damperHeight, -0.2}, {damperCode, 1}}, false},
     {"K1200/2.7/E", {{accessory, 3}, {accessoryLength, 0}, {damperHeight, 0.2}, {damperCode, 1}}, true},
-    // A net price is never above its list price nor below 0: not by rounding, nor by a discount beyond 0 to 100 %.
+    // A net price is never above its list price nor below 0: not by rounding, nor by a discount below 0. A discount
+    // above 100 % would give the exchanger away.
     {"K22550/3.0/E", {{damperHeight, 0.2}, {damperCode, 1}, {accessory, 3}, {accessoryLength, 1}}, true},
     {"K21000/4.0/E", {{packLength, 1.195}, {accessory, 37}, {accessoryLength, 1.78}, {exchangers, 2}}, true},
     {"K20850/6.0/E", {{packLength, 2.516}, {damperHeight, 0.234}, {damperCode, 1}, {discount, -10}}, true},
-    {"K22400/2.8/E", {{packLength, 0.6}, {damperHeight, 0.133}, {damperCode, 1}, {discount, 120}}, true},
+    {"K22400/2.8/E", {{packLength, 0.6}, {damperHeight, 0.133}, {damperCode, 1}, {discount, 100}}, true},
+    {"K22400/2.8/E", {{packLength, 0.6}, {damperHeight, 0.133}, {damperCode, 1}, {discount, 120}}, false},
     {"K0800/9.0/E", {{damperHeight, 0.358}, {damperCode, 1}, {accessory, 7}, {discount, -10}}, true},
-    {"K1500/3.3/E", {{packLength, 2}, {accessory, 3}, {accessoryLength, 0.562}, {discount, 120}}, true},
+    {"K1500/3.3/E", {{packLength, 2}, {accessory, 3}, {accessoryLength, 0.562}, {discount, 100}}, true},
+    {"K1500/3.3/E", {{packLength, 2}, {accessory, 3}, {accessoryLength, 0.562}, {discount, 120}}, false},
+    {"K0600/2.7/E", {{discount, 100.5}}, false},
     {"K0600/2.7/E", {{discount, 0.004}, {moduleLimit, 1}}, true},
 };
 
+/// The caller's own data are those of K0600/2.7/E; the double series reads none.
 TEST(SoundPlatePrice, EveryRequestIsPricedSoundlyOrRefused) {
     for (const auto& [key, changes, isBuilt] : requests) {
         const bool isDoubleSeries = std::string(key).starts_with("K2");
-        for (const PlatePriceAnswer& answer : {getPrice(key, changes), getKorvil(key, changes)}) {
+        std::vector<PlatePriceAnswer> answers = {getPrice(key, changes), getKorvil(key, changes)};
+        if (isDoubleSeries || std::string(key) == "K0600/2.7/E") answers.push_back(getComponentPrice(key, changes));
+        for (const PlatePriceAnswer& answer : answers) {
             SCOPED_TRACE(key);
             if (isBuilt) {
                 expectSound(answer, isDoubleSeries);

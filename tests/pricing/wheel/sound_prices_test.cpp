@@ -68,21 +68,33 @@ TEST(SoundWheelPrice, EveryRequestIsPricedSoundlyOrRefused) {
         {bareRotor, {{diameter, 2.6}, {casing, 3}, {construction, 5}}, QUENDO_WHEEL_NOT_OFFERED},
         {bareRotor, {{diameter, 2.5}, {casing, 1}, {width, 2.65}, {height, 2.65}}, QUENDO_OK, "B"},
         {bareRotor, {{diameter, 2.5}, {casing, 3}, {width, 2.7}, {height, 2.6}}, QUENDO_WHEEL_NOT_OFFERED},
-        // Construction 3 weighs no sheets of a casing without a size: neither of code 2, nor for rotor types 1 to 3.
+        // Construction 3 weighs no sheets of a casing without a size: neither of code 2, nor for rotor types 1 to 3;
         {bareRotor, {{diameter, 2.5}, {depth, 0.1}, {casing, 2}, {construction, 3}}, QUENDO_OK, "E"},
         {bareRotor, {{diameter, 1.2}, {casing, 1}, {rotorType, 2}, {construction, 3}}, QUENDO_OK, "E"},
         {bareRotor, {{diameter, 0.8}, {casing, 3}, {rotorType, 3}, {flags, 1}, {construction, 3}}, QUENDO_OK, "E"},
-        // and lays no drive band that does not reach round its rotor.
+        // it has none of the casings of the large rotors,
+        {bareRotor, {{casing, 11}, {construction, 3}}, QUENDO_COMBINATION_NOT_AVAILABLE},
+        {bareRotor, {{casing, 13}, {construction, 3}}, QUENDO_COMBINATION_NOT_AVAILABLE},
+        // and builds no drive below 0.5 m, however large its casing: the band would not reach round the rotor.
         {bareRotor, {{diameter, 0.45}, {casing, 1}, {drive, 1}, {construction, 3}}, QUENDO_COMBINATION_NOT_AVAILABLE},
+        {bareRotor,
+         {{diameter, 0.45}, {casing, 1}, {width, 0.9}, {height, 0.9}, {drive, 1}, {construction, 3}},
+         QUENDO_COMBINATION_NOT_AVAILABLE},
+        {bareRotor, {{diameter, 0.25}, {casing, 1}, {drive, 1}, {construction, 3}}, QUENDO_COMBINATION_NOT_AVAILABLE},
         {bareRotor,
          {{diameter, 0.21}, {casing, 3}, {rotorType, 18}, {drive, 2}, {discount, 10}, {construction, 3}},
          QUENDO_COMBINATION_NOT_AVAILABLE},
         {bareRotor, {{diameter, 0.5}, {casing, 1}, {drive, 1}, {construction, 3}}, QUENDO_OK, "E"},
-        // A discount beyond 0 to 100 % takes no net price beyond its list price or below 0.
+        {bareRotor, {{diameter, 0.45}, {casing, 1}, {construction, 3}}, QUENDO_OK, "E"},
+        // A discount below 0 takes no net price above its list price; one above 100 % would give the wheel away.
         {bareRotor, {{casing, 1}, {drive, 1}, {discount, -10}, {construction, 3}}, QUENDO_OK, "E"},
-        {bareRotor, {{casing, 1}, {drive, 1}, {discount, 120}, {construction, 3}}, QUENDO_OK, "E"},
-        {bareRotor, {{casing, 1}, {drive, 1}, {discount, 120}}, QUENDO_OK, "B"},
-        {bareRotor, {{diameter, 3.55}, {casing, 13}, {discount, 120}, {construction, 6}}, QUENDO_OK, "EQ"},
+        {bareRotor, {{casing, 1}, {drive, 1}, {discount, -10}}, QUENDO_OK, "B"},
+        {bareRotor, {{casing, 1}, {drive, 1}, {discount, 100}, {construction, 3}}, QUENDO_OK, "E"},
+        {bareRotor, {{casing, 1}, {drive, 1}, {discount, 120}, {construction, 3}}, QUENDO_COMBINATION_NOT_AVAILABLE},
+        {bareRotor, {{casing, 1}, {drive, 1}, {discount, 100.5}}, QUENDO_COMBINATION_NOT_AVAILABLE},
+        {bareRotor,
+         {{diameter, 3.55}, {casing, 13}, {discount, 120}, {construction, 6}},
+         QUENDO_COMBINATION_NOT_AVAILABLE},
     };
     for (const auto& [request, changes, code, family] : requests) {
         const WheelPriceAnswer answer = getWheelPrice(request, changes);
