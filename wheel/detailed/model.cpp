@@ -1,9 +1,11 @@
 // The detailed wheel model: its two runs, and the figures that are drawn from them.
 #include "wheel/detailed/model.hpp"
 
+#include "frame/soundness.hpp"
 #include "wheel/detailed/performance.hpp"
 #include "wheel/detailed/pressure_drop.hpp"
 #include "wheel/detailed/result_check.hpp"
+#include "wheel/soundness.hpp"
 
 namespace quendo::wheel::detailed {
 namespace {
@@ -74,7 +76,7 @@ void addRatingFigures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& rating, W
     results.recoveryClass = figure.recoveryClass;
     results.ratingNetEfficiency = figure.netEfficiency;
     results.ratingSupplyTemperatureEfficiency = rating.supplyTemperatureEfficiency;
-    const bool isPossible = fractions.contains(rating.supplyTemperatureEfficiency);
+    const bool isPossible = isFraction(rating.supplyTemperatureEfficiency);
     if (rating.resultCode == CODE_INTERNAL_ERROR || !isPossible) results.resultCode = CODE_INTERNAL_ERROR;
 }
 
@@ -110,6 +112,17 @@ void addEnthalpyEfficiencies(const WHEEL_INPUTS& inputs, WHEEL_RESULTS& results)
                              {results.supplyTemperatureEfficiency, results.supplyWaterContentEfficiency});
 }
 
+WheelFigures figuresOf(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
+    return {.inlets = inletsOf(inputs),
+            .outlets = outletsOf(results),
+            .efficiencies = {{results.exhaustTemperatureEfficiency, results.exhaustWaterContentEfficiency},
+                             {results.supplyTemperatureEfficiency, results.supplyWaterContentEfficiency}},
+            .massFlows = {inputs.exhaustMassFlow, inputs.supplyMassFlow},
+            .condensateFlow = results.condensateFlow,
+            .velocities = {results.exhaustChannelVelocity, results.supplyChannelVelocity, results.exhaustFaceVelocity,
+                           results.supplyFaceVelocity}};
+}
+
 }  // namespace
 
 WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
@@ -130,7 +143,7 @@ WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
     // An answer that no wheel could give is no answer. A refusal of the inputs keeps its figures.
     const bool vouchesForFigures = !isOneOf(results.resultCode, CODE_WHEEL_NOT_OFFERED, CODE_SUPPLY_AIR_OVERSATURATED,
                                             CODE_EXHAUST_AIR_OVERSATURATED, CODE_INTERNAL_ERROR);
-    if (vouchesForFigures && !isPhysical(inputs, results)) return {.resultCode = CODE_INTERNAL_ERROR};
+    if (vouchesForFigures && !isPhysical(figuresOf(inputs, results))) return {.resultCode = CODE_INTERNAL_ERROR};
     // The sieve is echoed even where nothing else is.
     if (call.gMaterial9AsMaterial6) results.inputsEcho.rotorMaterialCode = MATERIAL_HYBRID_SIEVE;
     return results;
