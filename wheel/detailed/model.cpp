@@ -125,14 +125,18 @@ WheelFigures figuresOf(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results)
 
 }  // namespace
 
+ResultCode refusalBeforeRating(const WHEEL_INPUTS& inputs, bool isOffered) {
+    if (inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE && inputs.wheelConstructionCode == CONSTRUCTION_SPOKED) {
+        return CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED;
+    }
+    return isOffered ? checkFlows(inputs.exhaustMassFlow, inputs.supplyMassFlow) : CODE_OK;
+}
+
 WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
     call.gMaterial9AsMaterial6 = inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
-    if (call.gMaterial9AsMaterial6 && inputs.wheelConstructionCode == CONSTRUCTION_SPOKED) {
-        return {.resultCode = CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED};
-    }
     const std::optional<Rotor> rotor = findOfferedRotor(inputs);
-    const ResultCode flowCode = checkFlows(inputs.exhaustMassFlow, inputs.supplyMassFlow);
-    if (rotor && flowCode != CODE_OK) return {.resultCode = flowCode};
+    const ResultCode refusal = refusalBeforeRating(inputs, rotor.has_value());
+    if (refusal != CODE_OK) return {.resultCode = refusal};
 
     auto [results, hasRunAway] = runWheel(inputs, rotor, storeInt16(inputs.rotorMaterialCode), call);
     if (hasRunAway || hasOversaturatedOutlet(results, inputs.airPressure)) return {.resultCode = CODE_INTERNAL_ERROR};
