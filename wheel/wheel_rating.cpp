@@ -62,12 +62,9 @@ bool holdsMoreWaterThanAirCan(const WHEEL_INPUTS& inputs) {
 
 ResultCode refusalInOversaturatedAir(const WHEEL_INPUTS& inputs) {
     const WHEEL_INPUTS used = detailedInputsOf(inputs);
-    if (used.rotorMaterialCode == MATERIAL_HYBRID_SIEVE && used.wheelConstructionCode == CONSTRUCTION_SPOKED) {
-        return CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED;
-    }
     const bool isOffered = wheel::detailed::findOfferedRotor(used).has_value();
-    const ResultCode flowCode = checkFlows(used.exhaustMassFlow, used.supplyMassFlow);
-    if (isOffered && flowCode != CODE_OK) return flowCode;
+    const ResultCode refusal = wheel::detailed::refusalBeforeRating(used, isOffered);
+    if (refusal != CODE_OK) return refusal;
     return wheel::detailed::CHECK_WHEEL_RESULT(used, {.resultCode = isOffered ? CODE_OK : CODE_WHEEL_NOT_OFFERED});
 }
 

@@ -129,46 +129,86 @@ TEST(WheelRating, InlineFiguresMeetAnIndependentCalculation) {
     }
 }
 
-/// What an answer of the inline model must obey when it comes under code 0: outlets between the inlets, no water
-/// made or moved uphill, and positive losses, velocities and weight.
-void expectSoundInlineAnswer(const WheelInputs& in, const WheelResults& out) {
-    const auto isBetween = [](double value, double one, double other, double tolerance) {
-        return value >= std::min(one, other) - tolerance && value <= std::max(one, other) + tolerance;
+/// A wheel of the given size, with the flows of its two streams, kg/s.
+WheelInputs wheel(WheelInputs inputs, double metres, double millimetres, double depth, double exhaust, double supply) {
+    return with(inputs, {{diameter, metres},
+                         {wellHeight, millimetres / 1000},
+                         {QUENDO_WHEEL_IN_DEPTH, depth},
+                         {exhaustFlow, exhaust},
+                         {supplyFlow, supply}});
+}
+
+/// What no wheel can do to two streams: each outlet stays within the span of the inlet temperatures, the supply air
+/// between the inlets' water contents, water goes only from the wetter stream towards the drier, no more drains than
+/// the streams bring, and the air moves and loses pressure. The inline model prints its outlets to 0.01 K and takes the
+/// inlets' water up again from their humidity, so its figures may lie that far beyond a bound.
+void expectPossible(const WheelResults& out) {
+    const bool isInline = out[QUENDO_WHEEL_IN_CONSTRUCTION] <= 2;
+    const double printedKelvin = isInline ? 0.005 : 0;
+    const double retakenWater = isInline ? 1e-7 : 0;  // kg/kg
+    const auto isBetween = [](double value, double first, double second, double tolerance = 0) {
+        return std::min(first, second) - tolerance <= value && value <= std::max(first, second) + tolerance;
     };
-    constexpr double printedKelvin = 0.005;  // the outlets are given to 0.01 K
-    constexpr double retakenWater = 1e-7;    // kg/kg: the model takes the inlets' water up again from their humidity
-    const double exhaustIn = in[exhaustTemperature], supplyIn = in[supplyTemperature];
-    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], exhaustIn, supplyIn, printedKelvin));
-    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], exhaustIn, supplyIn, printedKelvin));
-
-    const double exhaustWaterIn = in[exhaustWater], supplyWaterIn = in[supplyWater];
-    const double exhaustWaterOut = out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT];
-    const double supplyWaterOut = out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT];
-    EXPECT_TRUE(isBetween(supplyWaterOut, exhaustWaterIn, supplyWaterIn, retakenWater));
-    EXPECT_GE(exhaustWaterOut, 0);
-    const double downhill = exhaustWaterIn >= supplyWaterIn ? 1 : -1;
-    EXPECT_GE(downhill * (exhaustWaterIn - exhaustWaterOut), -retakenWater);
-    EXPECT_GE(downhill * (supplyWaterOut - supplyWaterIn), -retakenWater);
-    // The model's streams are the given ones at standard density, 1 % lighter.
-    const double waterLost = in[exhaustFlow] * (exhaustWaterIn - exhaustWaterOut);
-    const double waterGained = in[supplyFlow] * (supplyWaterOut - supplyWaterIn);
-    EXPECT_NEAR(waterLost - waterGained, out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 0.01 * std::abs(waterLost) + 1e-7);
-
+    const double exhaustInlet = out[exhaustTemperature], supplyInlet = out[supplyTemperature];
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], exhaustInlet, supplyInlet, printedKelvin));
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], exhaustInlet, supplyInlet, printedKelvin));
     for (const int efficiency :
          {QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY,
-          QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY}) {
-        EXPECT_TRUE(isBetween(out[efficiency], 0, 1, 0)) << efficiency;
+          QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY,
+          QUENDO_WHEEL_OUT_RATING_SUPPLY_EFFICIENCY}) {
+        EXPECT_TRUE(isBetween(out[efficiency], 0, 1)) << efficiency;
     }
-    for (const int positive :
-         {QUENDO_WHEEL_OUT_WEIGHT, QUENDO_WHEEL_OUT_EXHAUST_CHANNEL_VELOCITY, QUENDO_WHEEL_OUT_SUPPLY_CHANNEL_VELOCITY,
-          QUENDO_WHEEL_OUT_EXHAUST_FACE_VELOCITY, QUENDO_WHEEL_OUT_SUPPLY_FACE_VELOCITY}) {
-        EXPECT_GT(out[positive], 0) << positive;
+
+    const double exhaustInletWater = out[exhaustWater], supplyInletWater = out[supplyWater];
+    const double exhaustOutletWater = out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT];
+    const double supplyOutletWater = out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT];
+    EXPECT_TRUE(isBetween(supplyOutletWater, exhaustInletWater, supplyInletWater, retakenWater));
+    EXPECT_GE(exhaustOutletWater, 0);
+    const double downhill = exhaustInletWater >= supplyInletWater ? 1 : -1;
+    EXPECT_GE(downhill * (exhaustInletWater - exhaustOutletWater), -retakenWater) << "water runs uphill";
+    EXPECT_GE(downhill * (supplyOutletWater - supplyInletWater), -retakenWater) << "water runs uphill";
+    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 0,
+                          out[exhaustFlow] * exhaustInletWater + out[supplyFlow] * supplyInletWater));
+
+    for (const auto& [inlet, outlet] : {std::pair{exhaustPressure, QUENDO_WHEEL_OUT_EXHAUST_PRESSURE},
+                                        {exhaustPressure, QUENDO_WHEEL_OUT_EXHAUST_PRESSURE_STANDARD},
+                                        {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE},
+                                        {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE_STANDARD}}) {
+        EXPECT_GT(out[inlet] - out[outlet], 0) << "no loss at " << outlet;
     }
-    for (const int outlet : {QUENDO_WHEEL_OUT_EXHAUST_PRESSURE, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE,
-                             QUENDO_WHEEL_OUT_EXHAUST_PRESSURE_STANDARD, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE_STANDARD}) {
-        EXPECT_LT(out[outlet], 0) << "no loss at " << outlet;
+    for (int velocity = QUENDO_WHEEL_OUT_EXHAUST_CHANNEL_VELOCITY; velocity <= QUENDO_WHEEL_OUT_SUPPLY_FACE_VELOCITY;
+         ++velocity) {
+        EXPECT_GT(out[velocity], 0) << velocity;
+    }
+    if (isInline) {
+        EXPECT_GT(out[QUENDO_WHEEL_OUT_WEIGHT], 0);
     }
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](double figure) { return std::isfinite(figure); }));
+}
+
+/// The water that one stream loses, the other takes up or drains.
+void expectWaterConserved(const WheelResults& out) {
+    const double waterLost = out[exhaustFlow] * (out[exhaustWater] - out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT]);
+    const double waterGained = out[supplyFlow] * (out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] - out[supplyWater]);
+    const int material = static_cast<int>(out[QUENDO_WHEEL_IN_MATERIAL]);
+    // The inline model's streams are the given ones at standard density, 1 % lighter. The steps that close the heat
+    // balance of a detailed sorption wheel add a little water.
+    const double tolerance = out[QUENDO_WHEEL_IN_CONSTRUCTION] <= 2 ? 0.01 * std::abs(waterLost) + 1e-7
+                             : material == 5 || material == 7       ? 0.005 * std::abs(waterLost)
+                                                                    : 1e-12;
+    EXPECT_NEAR(waterLost, waterGained + out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], tolerance);
+}
+
+/// The heat that the exhaust air gives off, the supply air takes up, as far as the detailed model balances it.
+void expectHeatConserved(const WheelResults& out) {
+    const auto enthalpy = [](double temperature, double water) {
+        return 1006 * temperature + (2500e3 + 1860 * temperature) * water;
+    };
+    const double heatLost = out[exhaustFlow] * (enthalpy(out[exhaustTemperature], out[exhaustWater]) -
+                                                enthalpy(out[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE],
+                                                         out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT]));
+    const double drainedHeat = 2500e3 * out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW];
+    EXPECT_NEAR(heatLost, out[QUENDO_WHEEL_OUT_TOTAL_POWER], 0.02 * std::abs(heatLost) + drainedHeat);
 }
 
 TEST(WheelRating, InlineAnswersKeepToPhysicsOrAreRefused) {
@@ -210,7 +250,9 @@ TEST(WheelRating, InlineAnswersKeepToPhysicsOrAreRefused) {
         SCOPED_TRACE(expected.what);
         const WheelResults results = rateWheel(expected.inputs);
         EXPECT_EQ(results[QUENDO_RESULT_CODE], expected.code);
-        if (results[QUENDO_RESULT_CODE] == QUENDO_OK) expectSoundInlineAnswer(expected.inputs, results);
+        if (results[QUENDO_RESULT_CODE] != QUENDO_OK) continue;
+        expectPossible(results);
+        expectWaterConserved(results);
     }
 }
 
@@ -291,74 +333,14 @@ TEST(WheelRating, EchoesTheInputsAsTheyWereUsed) {
     EXPECT_EQ(spoked[QUENDO_WHEEL_OUT_PRESSURE_DIFFERENCE_FACTOR], 0) << "the host's own code decides";
 }
 
-/// A wheel of the given size, with the flows of its two streams, kg/s.
-WheelInputs wheel(WheelInputs inputs, double metres, double millimetres, double depth, double exhaust, double supply) {
-    return with(inputs, {{diameter, metres},
-                         {wellHeight, millimetres / 1000},
-                         {QUENDO_WHEEL_IN_DEPTH, depth},
-                         {exhaustFlow, exhaust},
-                         {supplyFlow, supply}});
-}
-
-/// What no wheel can do to two streams: each outlet stays within the span of the inlet temperatures, the supply air
-/// between the inlets' water contents, and water goes only from the wetter stream towards the drier.
-void expectPossible(const WheelResults& out) {
-    const auto isBetween = [](double value, double first, double second) {
-        return std::min(first, second) <= value && value <= std::max(first, second);
-    };
-    const double exhaustInlet = out[exhaustTemperature], supplyInlet = out[supplyTemperature];
-    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], exhaustInlet, supplyInlet));
-    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], exhaustInlet, supplyInlet));
-    for (const int efficiency :
-         {QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY,
-          QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_EFFICIENCY, QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY,
-          QUENDO_WHEEL_OUT_RATING_SUPPLY_EFFICIENCY}) {
-        EXPECT_TRUE(isBetween(out[efficiency], 0, 1)) << efficiency;
-    }
-
-    const double exhaustInletWater = out[exhaustWater], supplyInletWater = out[supplyWater];
-    const double exhaustOutletWater = out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT];
-    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT], exhaustInletWater, supplyInletWater));
-    EXPECT_GE(exhaustOutletWater, 0);
-    EXPECT_GE((exhaustInletWater - exhaustOutletWater) * (exhaustInletWater - supplyInletWater), 0)
-        << "water runs uphill";
-    EXPECT_TRUE(isBetween(out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 0,
-                          out[exhaustFlow] * exhaustInletWater + out[supplyFlow] * supplyInletWater));
-
-    for (const auto& [inlet, outlet] : {std::pair{exhaustPressure, QUENDO_WHEEL_OUT_EXHAUST_PRESSURE},
-                                        {exhaustPressure, QUENDO_WHEEL_OUT_EXHAUST_PRESSURE_STANDARD},
-                                        {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE},
-                                        {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, QUENDO_WHEEL_OUT_SUPPLY_PRESSURE_STANDARD}}) {
-        EXPECT_GT(out[inlet] - out[outlet], 0) << outlet;
-    }
-    for (int velocity = QUENDO_WHEEL_OUT_EXHAUST_CHANNEL_VELOCITY; velocity <= QUENDO_WHEEL_OUT_SUPPLY_FACE_VELOCITY;
-         ++velocity) {
-        EXPECT_GT(out[velocity], 0) << velocity;
-    }
-    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](double figure) { return std::isfinite(figure); }));
-}
-
 TEST(WheelRating, ConservesWaterAndHeat) {
-    const auto enthalpy = [](double temperature, double water) {
-        return 1006 * temperature + (2500e3 + 1860 * temperature) * water;
-    };
     for (const Season& season : {winter, summer}) {
         for (const int material : {0, 5, 6, 7, 9}) {
             for (const double height : {0.0016, 0.0018, 0.002, 0.0022, 0.0025}) {
                 SCOPED_TRACE(testing::Message() << material << " " << height << " " << season.supply.temperature);
                 const WheelResults out = rateWheel(with(wheelInputs(3, material, 0, season), {{wellHeight, height}}));
-                const double exhaustOutletWater = out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT];
-                const double waterLost = 3 * (season.exhaust.waterContent - exhaustOutletWater);
-                const double waterGained =
-                    3 * (out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] - season.supply.waterContent);
-                // The steps that close the heat balance of a sorption wheel add a little water.
-                const double tolerance = material == 5 || material == 7 ? 0.005 * std::abs(waterLost) : 1e-12;
-                EXPECT_NEAR(waterLost, waterGained + out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], tolerance);
-
-                const double heatLost = 3 * (enthalpy(season.exhaust.temperature, season.exhaust.waterContent) -
-                                             enthalpy(out[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], exhaustOutletWater));
-                const double drainedHeat = 2500e3 * out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW];
-                EXPECT_NEAR(heatLost, out[QUENDO_WHEEL_OUT_TOTAL_POWER], 0.02 * std::abs(heatLost) + drainedHeat);
+                expectWaterConserved(out);
+                expectHeatConserved(out);
             }
         }
     }
@@ -395,6 +377,13 @@ TEST(WheelRating, ConservesWaterAndHeat) {
          wheel(wheelInputs(3, 6, 21, {{37, 0.037}, {-24, 0.0004}}), 1.65, 2.2, 0.22, 5.5, 5.4), false},
         {"plain, slow", wheel(wheelInputs(6, 1, 1.2, {{25.2, 0.0108}, {9.9, 0.0065}}), 2.6, 2.2, 0.2, 13.4, 13.4),
          false},
+        // The calibration takes more off a water efficiency than these wheels carry: they carry no water.
+        {"sieve, nearly as much water on both sides, in summer",
+         wheel(wheelInputs(3, 9, 0, {{24, 0.009}, {32, 0.008}}), 1, 2, 0.2, 1, 1), true},
+        {"the same in mild air, with a fifth more supply air",
+         wheel(wheelInputs(3, 9, 0, {{25.5, 0.00911}, {16.4, 0.00771}}), 1.75, 2, 0.13, 4.1, 4.94), true},
+        {"sorption, slow, in summer",
+         wheel(wheelInputs(5, 4, 5, {{23.6, 0.0086}, {32, 0.01943}}), 0.43, 2.5, 0.12, 0.32, 0.35), true},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.what);
@@ -406,6 +395,21 @@ TEST(WheelRating, ConservesWaterAndHeat) {
             << code;
         expectPossible(out);
     }
+
+    // By an independent calculation: with no water carried, the heat of the one stream is that of the other.
+    const WheelResults sieve = rateWheel(cases[std::size(cases) - 3].inputs);
+    expectWaterConserved(sieve);
+    expectHeatConserved(sieve);
+    EXPECT_NEAR(sieve[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], 30.156, 5e-4);
+    EXPECT_NEAR(sieve[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], 25.952, 5e-4);
+    EXPECT_NEAR(sieve[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE_EFFICIENCY], 0.770, 5e-4);
+    EXPECT_NEAR(sieve[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY], 0.756, 5e-4);
+    for (const auto& [inlet, outlet] : {std::pair{exhaustWater, QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT},
+                                        {supplyWater, QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT}}) {
+        EXPECT_EQ(sieve[outlet], sieve[inlet]);
+    }
+    EXPECT_EQ(sieve[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_EFFICIENCY], 0);
+    EXPECT_EQ(sieve[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY], 0);
 }
 
 TEST(WheelRating, ClassesAWheelWithDryAirAndEqualFlows) {

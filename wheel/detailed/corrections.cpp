@@ -16,7 +16,8 @@ struct Correction {
     Outlets outlets;
 };
 
-void subtractPoints(Real& efficiency, Real points) { efficiency -= points / 100; }
+/// A deduction takes an efficiency down to 0 at most: a wheel that exchanges nothing cannot exchange less.
+void subtractPoints(Real& efficiency, Real points) { efficiency = GET_LARGER(efficiency - points / 100, 0); }
 
 void applyRules(Correction& correction, std::span<const CorrectionRule> rules, int wellHeight, Real velocity) {
     Efficiencies& efficiencies = correction.efficiencies;
@@ -51,10 +52,15 @@ void exchange(Air& outlet, const Air& newOutlet, Air& other, Real otherWaterCont
 }
 
 /// The water content of the other stream once `outlet` has moved to `newOutlet`. A correction is taken to lessen
-/// the transfer, whichever way it went.
-Real returnedWaterContent(const Air& other, const Air& inlet, const Air& outlet, const Air& newOutlet) {
+/// the transfer, whichever way it went. The other stream gives back no more than it took: with unequal flows the
+/// change of one stream would carry it beyond its inlet.
+Real returnedWaterContent(const Air& other, const Air& otherInlet, const Air& inlet, const Air& outlet,
+                          const Air& newOutlet) {
     const Extended change = ABS(newOutlet.waterContent - outlet.waterContent);
-    return other.waterContent + (outlet.waterContent >= inlet.waterContent ? change : -change);
+    const Real returned = other.waterContent + (outlet.waterContent >= inlet.waterContent ? change : -change);
+    const bool passesItsInlet =
+        (returned - otherInlet.waterContent) * (other.waterContent - otherInlet.waterContent) < 0;
+    return passesItsInlet ? otherInlet.waterContent : returned;
 }
 
 enum class SupplyLimit { checked, unchecked };
@@ -77,7 +83,8 @@ void followSupply(Correction& correction) {
     Outlets& outlets = correction.outlets;
 
     const Air supply = supplyOutletAt(state, correction.efficiencies);
-    const Real waterContent = returnedWaterContent(outlets.exhaust, state.inlets.supply, outlets.supply, supply);
+    const Real waterContent =
+        returnedWaterContent(outlets.exhaust, state.inlets.exhaust, state.inlets.supply, outlets.supply, supply);
     const Real dewPoint =
         CALC_DEW_POINT(CALC_VAPOUR_PRESSURE(state.inlets.exhaust.waterContent, state.inputs.airPressure));
     const Real enthalpy =
@@ -90,10 +97,11 @@ void followSupply(Correction& correction) {
 }
 
 void followExhaust(Correction& correction) {
+    const Sides<Air>& inlets = correction.state.inlets;
     Outlets& outlets = correction.outlets;
     const Air exhaust = exhaustOutletAt(correction.state, correction.efficiencies);
     exchange(outlets.exhaust, exhaust, outlets.supply,
-             returnedWaterContent(outlets.supply, correction.state.inlets.exhaust, outlets.exhaust, exhaust));
+             returnedWaterContent(outlets.supply, inlets.supply, inlets.exhaust, outlets.exhaust, exhaust));
 }
 
 void followEfficiencies(Correction& correction) { (correction.isCold ? followSupply : followExhaust)(correction); }
@@ -167,7 +175,8 @@ Real warmSieveEfficiency(Real efficiency, Real faceVelocity, Real waterDifferenc
     const bool isFitted = sieveFitVelocities.contains(faceVelocity);
     subtractPoints(efficiency, isFitted ? 4.2492868 / (212.35807 * EXP(-2.5492547 * faceVelocity) + 1) : 4.29);
 
-    // A large difference of the water contents costs more, but that fades between 2 and 3 m/s.
+    // A large difference of the water contents costs more, down to 0 at most; that further deduction fades out
+    // between 2 and 3 m/s.
     if (waterDifference <= 0.0046 || faceVelocity >= 3) return efficiency;
     Real lowered = efficiency;
     subtractPoints(lowered, waterDifference > 0.0123 ? 4 : polynomial(waterDifference, humidAirFit));

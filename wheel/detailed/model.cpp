@@ -1,9 +1,11 @@
 // The detailed wheel model: its two runs, and the figures that are drawn from them.
 #include "wheel/detailed/model.hpp"
 
+#include "frame/soundness.hpp"
 #include "wheel/detailed/performance.hpp"
 #include "wheel/detailed/pressure_drop.hpp"
 #include "wheel/detailed/result_check.hpp"
+#include "wheel/soundness.hpp"
 
 namespace quendo::wheel::detailed {
 namespace {
@@ -74,7 +76,7 @@ void addRatingFigures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& rating, W
     results.recoveryClass = figure.recoveryClass;
     results.ratingNetEfficiency = figure.netEfficiency;
     results.ratingSupplyTemperatureEfficiency = rating.supplyTemperatureEfficiency;
-    const bool isPossible = fractions.contains(rating.supplyTemperatureEfficiency);
+    const bool isPossible = isFraction(rating.supplyTemperatureEfficiency);
     if (rating.resultCode == CODE_INTERNAL_ERROR || !isPossible) results.resultCode = CODE_INTERNAL_ERROR;
 }
 
@@ -110,16 +112,31 @@ void addEnthalpyEfficiencies(const WHEEL_INPUTS& inputs, WHEEL_RESULTS& results)
                              {results.supplyTemperatureEfficiency, results.supplyWaterContentEfficiency});
 }
 
+WheelFigures figuresOf(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
+    return {.inlets = inletsOf(inputs),
+            .outlets = outletsOf(results),
+            .efficiencies = {{results.exhaustTemperatureEfficiency, results.exhaustWaterContentEfficiency},
+                             {results.supplyTemperatureEfficiency, results.supplyWaterContentEfficiency}},
+            .massFlows = {inputs.exhaustMassFlow, inputs.supplyMassFlow},
+            .condensateFlow = results.condensateFlow,
+            .velocities = {results.exhaustChannelVelocity, results.supplyChannelVelocity, results.exhaustFaceVelocity,
+                           results.supplyFaceVelocity}};
+}
+
 }  // namespace
+
+ResultCode refusalBeforeRating(const WHEEL_INPUTS& inputs, bool isOffered) {
+    if (inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE && inputs.wheelConstructionCode == CONSTRUCTION_SPOKED) {
+        return CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED;
+    }
+    return isOffered ? checkFlows(inputs.exhaustMassFlow, inputs.supplyMassFlow) : CODE_OK;
+}
 
 WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
     call.gMaterial9AsMaterial6 = inputs.rotorMaterialCode == MATERIAL_HYBRID_SIEVE;
-    if (call.gMaterial9AsMaterial6 && inputs.wheelConstructionCode == CONSTRUCTION_SPOKED) {
-        return {.resultCode = CODE_EQ_HYBRID_SIEVE_NOT_SUPPORTED};
-    }
     const std::optional<Rotor> rotor = findOfferedRotor(inputs);
-    const ResultCode flowCode = checkFlows(inputs.exhaustMassFlow, inputs.supplyMassFlow);
-    if (rotor && flowCode != CODE_OK) return {.resultCode = flowCode};
+    const ResultCode refusal = refusalBeforeRating(inputs, rotor.has_value());
+    if (refusal != CODE_OK) return {.resultCode = refusal};
 
     auto [results, hasRunAway] = runWheel(inputs, rotor, storeInt16(inputs.rotorMaterialCode), call);
     if (hasRunAway || hasOversaturatedOutlet(results, inputs.airPressure)) return {.resultCode = CODE_INTERNAL_ERROR};
@@ -130,7 +147,7 @@ WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
     // An answer that no wheel could give is no answer. A refusal of the inputs keeps its figures.
     const bool vouchesForFigures = !isOneOf(results.resultCode, CODE_WHEEL_NOT_OFFERED, CODE_SUPPLY_AIR_OVERSATURATED,
                                             CODE_EXHAUST_AIR_OVERSATURATED, CODE_INTERNAL_ERROR);
-    if (vouchesForFigures && !isPhysical(inputs, results)) return {.resultCode = CODE_INTERNAL_ERROR};
+    if (vouchesForFigures && !isPhysical(figuresOf(inputs, results))) return {.resultCode = CODE_INTERNAL_ERROR};
     // The sieve is echoed even where nothing else is.
     if (call.gMaterial9AsMaterial6) results.inputsEcho.rotorMaterialCode = MATERIAL_HYBRID_SIEVE;
     return results;

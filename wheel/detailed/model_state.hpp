@@ -16,14 +16,6 @@ constexpr Real coldAirLimit = 20;
 
 constexpr Band balancedFlowRatios = above(0.95).below(1.05);
 
-/// Efficiencies that a wheel can have.
-constexpr Band fractions = from(0).upTo(1);
-
-/// The values between two inlets', both included.
-constexpr Band spanOf(Real first, Real second) {
-    return from(GET_SMALLER(first, second)).upTo(GET_LARGER(first, second));
-}
-
 /// A mean of the two inlets.
 struct MeanAir {
     Real temperature;       // °C

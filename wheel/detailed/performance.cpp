@@ -8,7 +8,8 @@ namespace {
 
 Real CLAMP_NOT_NEGATIVE(Real x) { return GET_LARGER(x, 0); }
 
-/// Caps one water-content efficiency that is above 1, the exhaust's first. Material H then loses a point of both.
+/// Caps one water-content efficiency that is above 1, the exhaust's first. Material H then loses a point of both, down
+/// to 0 at most, and its outlets follow.
 void limitWaterEfficiencies(const WHEEL_MODEL_STATE& state, Outlets& outlets, Sides<Efficiencies>& efficiencies) {
     constexpr Real cappedEfficiency = 0.98;
     const auto setExhaust = [&](Real efficiency) {
@@ -26,8 +27,9 @@ void limitWaterEfficiencies(const WHEEL_MODEL_STATE& state, Outlets& outlets, Si
         setSupply(cappedEfficiency);
     }
     if (state.rotor.material.code == MATERIAL_SORPTION_H) {
-        setExhaust(efficiencies.exhaust.waterContent - 0.01);
-        setSupply(efficiencies.supply.waterContent - 0.01);
+        constexpr Real coatingDeduction = 0.01;
+        setExhaust(GET_LARGER(efficiencies.exhaust.waterContent - coatingDeduction, 0));
+        setSupply(GET_LARGER(efficiencies.supply.waterContent - coatingDeduction, 0));
     }
     efficiencies.exhaust.waterContent = CLAMP_NOT_NEGATIVE(efficiencies.exhaust.waterContent);
     efficiencies.supply.waterContent = CLAMP_NOT_NEGATIVE(efficiencies.supply.waterContent);

@@ -54,38 +54,7 @@ ResultCode warningOf(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
     return isAnyLossLow ? CODE_WHEEL_PRESSURE_LOSS_TOO_LOW : CODE_OK;
 }
 
-bool hasPhysicalTemperatures(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
-    const Band inlets = spanOf(inputs.exhaustInletTemperature, inputs.supplyInletTemperature);
-    return inlets.contains(results.exhaustOutletTemperature) && inlets.contains(results.supplyOutletTemperature) &&
-           fractions.contains(results.exhaustTemperatureEfficiency) &&
-           fractions.contains(results.supplyTemperatureEfficiency);
-}
-
-bool hasPhysicalWaterContents(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
-    const Real exhaustInlet = inputs.exhaustInletWaterContent;
-    const Real supplyInlet = inputs.supplyInletWaterContent;
-    const Extended exhaustLoss = exhaustInlet - results.exhaustOutletWaterContent;
-    const Extended broughtWater = inputs.exhaustMassFlow * exhaustInlet + inputs.supplyMassFlow * supplyInlet;
-    return spanOf(exhaustInlet, supplyInlet).contains(results.supplyOutletWaterContent) &&
-           results.supplyOutletWaterContent >= 0 && results.exhaustOutletWaterContent >= 0 &&
-           exhaustLoss * (exhaustInlet - supplyInlet) >= 0 &&
-           fractions.contains(results.exhaustWaterContentEfficiency) &&
-           fractions.contains(results.supplyWaterContentEfficiency) &&
-           from(0).upTo(broughtWater).contains(results.condensateFlow);
-}
-
-bool hasPositiveVelocities(const WHEEL_RESULTS& results) {
-    const Real velocities[] = {results.exhaustChannelVelocity, results.supplyChannelVelocity,
-                               results.exhaustFaceVelocity, results.supplyFaceVelocity};
-    return std::all_of(std::begin(velocities), std::end(velocities), [](Real velocity) { return velocity > 0; });
-}
-
 }  // namespace
-
-bool isPhysical(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
-    return hasPhysicalTemperatures(inputs, results) && hasPhysicalWaterContents(inputs, results) &&
-           hasPositiveVelocities(results);
-}
 
 ResultCode CHECK_WHEEL_RESULT(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
     const Sides<Air> inlets = inletsOf(inputs);

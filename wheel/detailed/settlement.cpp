@@ -52,22 +52,10 @@ int certainSteps(const Balance& balance, Real residual) {
     return 1 + storeInt32(INT(GET_SMALLER(maxPasses, (ABS(residual) - balanceTolerance) / mostPerStep)));
 }
 
-/// Whether the outlets still lie where the streams can leave: within the span of the inlet temperatures, and, where the
-/// supply air is the wetter, with no water carried into it from the drier exhaust air.
-bool isWithinInlets(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
-    const auto& [exhaust, supply] = state.inlets;
-    const Band temperatures = spanOf(exhaust.temperature, supply.temperature);
-    const bool isUphill = state.waterDifference < 0 && (outlets.supply.waterContent > supply.waterContent ||
-                                                        outlets.exhaust.waterContent < exhaust.waterContent);
-    return temperatures.contains(outlets.exhaust.temperature) && temperatures.contains(outlets.supply.temperature) &&
-           !isUphill;
-}
-
 /// Each pass finds the residual and then steps, until the residual is within the tolerance or has jumped across it.
-/// False if it never does, or if its steps have carried the outlets where no stream can leave.
+/// False if it never does. Where the steps carry the outlets is for the final check to judge.
 template <class FindResidual, class TakeSteps>
-bool march(const WHEEL_MODEL_STATE& state, const Outlets& outlets, const Balance& balance, Real startResidual,
-           FindResidual findResidual, TakeSteps takeSteps) {
+bool march(const Balance& balance, Real startResidual, FindResidual findResidual, TakeSteps takeSteps) {
     bool goesOn = isOpen(startResidual);
     int passes = 0;
     while (goesOn && passes < maxPasses) {
@@ -77,7 +65,7 @@ bool march(const WHEEL_MODEL_STATE& state, const Outlets& outlets, const Balance
         takeSteps(residual, Extended(steps));
         passes += steps;
     }
-    return passes < maxPasses && (passes == 0 || isWithinInlets(state, outlets));
+    return passes < maxPasses;
 }
 
 // ---- Plain and hybrid wheels: condensation
@@ -113,7 +101,7 @@ bool marchCondensation(const WHEEL_MODEL_STATE& state, const CondensationMarch& 
         const Sides<Real> air = enthalpiesOf(outlets.exhaust, outlets.supply);
         return residualOf(balance, {air.exhaust + exhaustHeat, air.supply - supplyHeat}, heat * shares.rotor);
     };
-    return march(state, outlets, balance, startResidual, findResidual, [&](Real, Extended steps) {
+    return march(balance, startResidual, findResidual, [&](Real, Extended steps) {
         outlets.exhaust.temperature += steps * rules.steps.exhaust;
         outlets.supply.temperature += steps * rules.steps.supply;
     });
@@ -200,7 +188,7 @@ bool marchSorption(const WHEEL_MODEL_STATE& state, Settlement& settlement) {
     const bool isCold = settlement.meanTemperature < coldAirLimit;
 
     settlement.hasSorptionMarchRun = isOpen(startResidual);
-    return march(state, settlement.outlets, balance, startResidual, findResidual, [&](Real residual, Extended steps) {
+    return march(balance, startResidual, findResidual, [&](Real residual, Extended steps) {
         if (residual < -balanceTolerance && isCold) {
             supply.temperature -= steps * 0.005;
             exhaust.temperature += steps * 0.0025;

@@ -6,6 +6,7 @@
 #include "frame/number_text.hpp"
 #include "wheel/inline/corrections.hpp"
 #include "wheel/inline/moisture.hpp"
+#include "wheel/soundness.hpp"
 
 namespace quendo::wheel::inlined {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr Real highestEfficiency = 0.95_s;
 
 struct Pass {
+    Sides<Air> inlets;  // with the water contents that the model takes up again from the relative humidities
     Sides<DryStream> streams;
     MoistureTransfer transfer;
     Sides<Air> outlets;
@@ -43,7 +45,24 @@ PassOutcome runPass(const WHEEL_CASE_RECORD& record) {
                                  inlets.exhaust.waterContent - waterDifference * efficiencies.exhaust.waterContent},
                                 {supply.temperature + temperatureDifference * efficiencies.supply.temperature,
                                  inlets.supply.waterContent + waterDifference * efficiencies.supply.waterContent}};
-    return Pass{streams, *transfer, outlets, inlets.exhaust.dewPoint, geometry.wheelWeight};
+    return Pass{{{exhaust.temperature, inlets.exhaust.waterContent}, {supply.temperature, inlets.supply.waterContent}},
+                streams,
+                *transfer,
+                outlets,
+                inlets.exhaust.dewPoint,
+                geometry.wheelWeight};
+}
+
+/// The figures as the pass worked them out. Those that it prints are rounded, and half a digit of rounding may carry
+/// an outlet just beyond an inlet, or a small velocity to 0, which is no fault of the wheel.
+WheelFigures figuresOf(const Pass& pass) {
+    const auto& [exhaust, supply] = pass.streams;
+    return {.inlets = pass.inlets,
+            .outlets = pass.outlets,
+            .efficiencies = pass.transfer.efficiencies,
+            .massFlows = {exhaust.massFlow, supply.massFlow},
+            .condensateFlow = pass.transfer.condensate / 3600,
+            .velocities = {exhaust.channelVelocity, supply.channelVelocity, exhaust.faceVelocity, supply.faceVelocity}};
 }
 
 // ---- The recovery class
@@ -137,6 +156,7 @@ WHEEL_RESULTS runInlineModel(const WHEEL_INPUTS& inputs) {
     const PassOutcome outcome = runPass(record);
     const Pass* pass = std::get_if<Pass>(&outcome);
     if (!pass) return {.resultCode = std::get<ResultCode>(outcome)};
+    if (!isPhysical(figuresOf(*pass))) return {.resultCode = CODE_INTERNAL_ERROR};
     const std::optional<int> recoveryClass = recoveryClassOf(inputs, record, *pass);
     if (!recoveryClass) return {.resultCode = CODE_INTERNAL_ERROR};
 

@@ -244,21 +244,25 @@ TEST(WheelSelection, AirBeyondSaturationFailsEveryWheelThatIsOffered) {
     // Families E and EQ, 500 mm apart. E tries 1.4 mm wells with plain foil only and has no sieve in a spoked wheel,
     // and material 8 is offered in neither; EQ skips it, and its coated matrices have no 1.4 mm wells.
     const auto expectedList = [](const std::string& code) {
-        std::string list;
-        const auto add = [&](const std::string& name, int diameter, const char* heights, const std::string& failure) {
-            for (const std::string& height : split(heights, ' ')) {
-                (list += list.empty() ? "" : "_") +=
-                    name + "/" + std::to_string(diameter) + "/" + height + ";" + failure;
-            }
+        const struct {
+            const char* name;
+            int smallest, largest;  // mm
+            const char* heights;
+            const char* failure = nullptr;  // that of the air unless given
+        } families[] = {
+            {"E.A", 500, 2500, "1.4 1.6 1.8 2 2.2 2.5"}, {"E.S", 500, 2500, "1.6 1.8 2 2.2 2.5"},
+            {"E.L", 500, 2500, "1.6 1.8 2 2.2 2.5"},     {"EQ.A", 1600, 3800, "1.4 1.6 1.8 2 2.2 2.5"},
+            {"EQ.S", 1600, 3800, "1.6 1.8 2 2.2 2.5"},   {"EQ.L", 1600, 3800, "1.4 1.6 1.8 2 2.2 2.5", "1309"},
         };
-        for (int diameter = 500; diameter <= 2500; diameter += 500) add("E.A", diameter, "1.4 1.6 1.8 2 2.2 2.5", code);
-        for (int diameter = 500; diameter <= 2500; diameter += 500) add("E.S", diameter, "1.6 1.8 2 2.2 2.5", code);
-        for (int diameter = 500; diameter <= 2500; diameter += 500) add("E.L", diameter, "1.6 1.8 2 2.2 2.5", code);
-        for (int diameter = 1600; diameter <= 3800; diameter += 500)
-            add("EQ.A", diameter, "1.4 1.6 1.8 2 2.2 2.5", code);
-        for (int diameter = 1600; diameter <= 3800; diameter += 500) add("EQ.S", diameter, "1.6 1.8 2 2.2 2.5", code);
-        for (int diameter = 1600; diameter <= 3800; diameter += 500)
-            add("EQ.L", diameter, "1.4 1.6 1.8 2 2.2 2.5", "1309");
+        std::string list;
+        for (const auto& family : families) {
+            for (int diameter = family.smallest; diameter <= family.largest; diameter += 500) {
+                for (const std::string& height : split(family.heights, ' ')) {
+                    (list += list.empty() ? "" : "_") += std::string(family.name) + "/" + std::to_string(diameter) +
+                                                         "/" + height + ";" + (family.failure ? family.failure : code);
+                }
+            }
+        }
         return list;
     };
     WheelSelection selection{"0,5,8,9"};
