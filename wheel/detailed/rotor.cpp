@@ -131,6 +131,8 @@ std::optional<Rotor> findOfferedRotor(const WHEEL_INPUTS& inputs) {
         findRowBy(matrixMaterials, &MatrixMaterial::code, storeInt16(inputs.rotorMaterialCode));
     const int wellHeight = micrometresOf(inputs.wellHeight);
     if (!material || !offeredWellHeights.contains(wellHeight) || wellHeight < material->smallestWellHeight) return {};
+    // A rotor without depth has no channels for the air to pass.
+    if (!(inputs.rotorDepth > 0)) return {};
 
     const ChannelGeometry channel = CALC_CHANNEL_GEOMETRY(inputs, *material);
     return Rotor{.material = *material,
