@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frame/soundness.hpp"
 #include "wheel/conditions.hpp"
 
 namespace quendo::wheel::detailed {
@@ -52,10 +53,24 @@ int certainSteps(const Balance& balance, Real residual) {
     return 1 + storeInt32(INT(GET_SMALLER(maxPasses, (ABS(residual) - balanceTolerance) / mostPerStep)));
 }
 
+/// Whether the outlets still lie where the streams can leave: within the span of the inlet temperatures, and, where the
+/// supply air is the wetter, with no water carried into it from the drier exhaust air. A march that has carried them
+/// elsewhere has not settled, which tells a wheel whose size is not offered from one that has no sound result.
+bool canStreamsLeave(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
+    const auto& [exhaust, supply] = state.inlets;
+    const auto isWithin = [&](const Air& outlet) {
+        return isWithinInlets(outlet.temperature, exhaust.temperature, supply.temperature);
+    };
+    const bool isUphill = state.waterDifference < 0 && (outlets.supply.waterContent > supply.waterContent ||
+                                                        outlets.exhaust.waterContent < exhaust.waterContent);
+    return isWithin(outlets.exhaust) && isWithin(outlets.supply) && !isUphill;
+}
+
 /// Each pass finds the residual and then steps, until the residual is within the tolerance or has jumped across it.
-/// False if it never does. Where the steps carry the outlets is for the final check to judge.
+/// False if it never does, or if its steps have carried the outlets where no stream can leave.
 template <class FindResidual, class TakeSteps>
-bool march(const Balance& balance, Real startResidual, FindResidual findResidual, TakeSteps takeSteps) {
+bool march(const WHEEL_MODEL_STATE& state, const Outlets& outlets, const Balance& balance, Real startResidual,
+           FindResidual findResidual, TakeSteps takeSteps) {
     bool goesOn = isOpen(startResidual);
     int passes = 0;
     while (goesOn && passes < maxPasses) {
@@ -65,7 +80,7 @@ bool march(const Balance& balance, Real startResidual, FindResidual findResidual
         takeSteps(residual, Extended(steps));
         passes += steps;
     }
-    return passes < maxPasses;
+    return passes < maxPasses && (passes == 0 || canStreamsLeave(state, outlets));
 }
 
 // ---- Plain and hybrid wheels: condensation
@@ -101,7 +116,7 @@ bool marchCondensation(const WHEEL_MODEL_STATE& state, const CondensationMarch& 
         const Sides<Real> air = enthalpiesOf(outlets.exhaust, outlets.supply);
         return residualOf(balance, {air.exhaust + exhaustHeat, air.supply - supplyHeat}, heat * shares.rotor);
     };
-    return march(balance, startResidual, findResidual, [&](Real, Extended steps) {
+    return march(state, outlets, balance, startResidual, findResidual, [&](Real, Extended steps) {
         outlets.exhaust.temperature += steps * rules.steps.exhaust;
         outlets.supply.temperature += steps * rules.steps.supply;
     });
@@ -188,7 +203,7 @@ bool marchSorption(const WHEEL_MODEL_STATE& state, Settlement& settlement) {
     const bool isCold = settlement.meanTemperature < coldAirLimit;
 
     settlement.hasSorptionMarchRun = isOpen(startResidual);
-    return march(balance, startResidual, findResidual, [&](Real residual, Extended steps) {
+    return march(state, settlement.outlets, balance, startResidual, findResidual, [&](Real residual, Extended steps) {
         if (residual < -balanceTolerance && isCold) {
             supply.temperature -= steps * 0.005;
             exhaust.temperature += steps * 0.0025;
