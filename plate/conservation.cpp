@@ -35,8 +35,8 @@ bool staysWithinInlets(const PLATE_RESULTS& results, Real balance) {
            isBalanced(givenOff, takenUp, balance);
 }
 
-}  // namespace
-
+/// Outlets within the inlets' span and efficiencies that are fractions; air that moves and loses pressure on its way,
+/// though not more than it has.
 bool hasSoundFigures(const PLATE_RESULTS& results) {
     const PLATE_INPUTS& inputs = results.inputsEcho;
     const auto isWithinInletTemperatures = [&inputs](Real outlet) {
@@ -56,6 +56,8 @@ bool hasSoundFigures(const PLATE_RESULTS& results) {
                        results.hotFaceVelocity > 0 && results.coldFaceVelocity > 0;
     return hasOutletsWithin && losesPressure && leavesWithPressure && moves;
 }
+
+}  // namespace
 
 bool conservesHeatAndWater(const PLATE_RESULTS& results, Real balance) {
     const PLATE_INPUTS& inputs = results.inputsEcho;
