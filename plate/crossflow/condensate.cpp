@@ -3,6 +3,7 @@
 
 #include "frame/maths.hpp"
 #include "frame/result_codes.hpp"
+#include "frame/soundness.hpp"
 
 namespace quendo::crossflow {
 namespace {
@@ -79,7 +80,7 @@ BalancedOutlets balanceCondensation(const Exchanger& exchanger, const HotAndCold
         waterContentAtVapour(CALC_SATURATION_PRESSURE_BAR(cold.temperature), exchanger.airPressure);
     const Real held = -heatTakenUp(hot, cold.temperature, GET_SMALLER(coldestWater, hot.waterContent));
     const Real takenUp = heatTakenUp(cold, coldOutlet, cold.waterContent);
-    if (ABS(fine.shortfall) > 0.1 || takenUp > held)
+    if (ABS(fine.shortfall) > crossflowBalance || takenUp > held)
         balanced.coldOutletTakingHotHeat = coldOutletTaking(cold, givenOff);
     return balanced;
 }

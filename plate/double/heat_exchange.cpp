@@ -3,6 +3,7 @@
 
 #include "frame/maths.hpp"
 #include "frame/result_codes.hpp"
+#include "frame/soundness.hpp"
 #include "plate/correction.hpp"
 #include "plate/correlations/heat_transfer.hpp"
 #include "plate/double/effectiveness.hpp"
@@ -48,9 +49,6 @@ SeriesOutlets outletsOf(const NusseltTerms& surface, const OperatingPoint& point
     const HotAndCold<> stage = reducedEfficiencies(
         CALC_DOUBLE_CROSSFLOW_EFFECTIVENESS({conductance / hotCapacity, conductance / coldCapacity}),
         fittedReductionOf(point.correctionPercent));
-    // The correction takes more from the larger efficiency the more it exceeds the smaller one: from a ratio of about
-    // 14 at a correction of 50 % it leaves less than nothing.
-    if (stage.hot < 0 || stage.cold < 0) throw CalculationFailure{CODE_INTERNAL_ERROR};
     Real capacityRatio = stage.cold >= stage.hot ? coldCapacity / hotCapacity : hotCapacity / coldCapacity;
     if (ABS(capacityRatio - 1) < 0.001) capacityRatio = 1;
     return CALC_SERIES_EFFECTIVENESS(point.exchangerCount, stage, {hot.temperature, cold.temperature}, capacityRatio);
@@ -67,7 +65,7 @@ Real balancePercentOf(const HeatBalance& balance, Real condensateTemperature) {
 /// Whether the heat given off and the heat taken up agree within 10 %, as a rating needs them to.
 bool isNearlyBalanced(const HeatBalance& balance) {
     const auto& [givenOff, takenUp] = balance.heatFlow;
-    return ABS(givenOff - takenUp) < 0.1 * ABS(takenUp);
+    return ABS(givenOff - takenUp) < crossflowBalance * ABS(takenUp);
 }
 
 }  // namespace
