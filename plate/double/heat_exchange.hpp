@@ -43,12 +43,11 @@ struct HeatExchange {
 enum class FactorRule { mustSettle, mayLag };
 
 /// Iterates until the outlets settle: it ends at a heat balance within 1 %, at outlets that are no numbers, or at a
-/// settled cold outlet whose
-/// condensation factor has settled too or, the first time, whose heat is within the balance's allowance. The last of
-/// 400 iterations stands where its factor has settled or its heat is within that allowance; else the rating fails
-/// with CODE_INTERNAL_ERROR. Where the factor may lag, any settled outlet and the last iteration stand, marked with
-/// `hasLaggingFactor` when they would not have stood otherwise. Only hot air that enters supersaturated reads
-/// `startingFilmTemperature`.
+/// settled cold outlet whose condensation factor has settled too or, the first time, whose heat is within the
+/// balance's allowance. The last of 400 iterations stands where its factor has settled or its heat is within that
+/// allowance; else the rating fails with CODE_INTERNAL_ERROR. Where the factor may lag, any settled outlet and the last
+/// iteration stand, marked with `hasLaggingFactor` when they would not have stood otherwise. Only hot air that enters
+/// supersaturated reads `startingFilmTemperature`.
 HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoint& point, Real hotRelativeHumidity,
                                 Real startingFilmTemperature, FactorRule rule = FactorRule::mustSettle);
 
