@@ -163,7 +163,8 @@ enum QuendoPlateResult {
  * flows, 1103 for an exchanger count that is not offered (the N series has 1 only; the U series is always rated as 2)
  * or a pack too short for one pair of plates, and 1010 for a damper that is not made or leaves no room for a pack.
  * 51 and 1101 mean that the point is outside what the models can calculate, as are equal inlet temperatures; 51 also
- * answers a rating that cannot give a sound result: outlets outside the inlets' span, heat or water not conserved. */
+ * answers a rating that cannot give a sound result: outlets outside the inlets' span, heat or water not conserved, a
+ * correction that leaves nothing of an efficiency, or air that would lose more pressure than it has. */
 QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unread2, const double* inputs, char* key,
                                             const void* unread5, const void* unread6, double* results);
 
@@ -173,8 +174,7 @@ QUENDO_API void QUENDO_CALL GET_CALCULATION(const void* unread1, const void* unr
  * - 1102 warns of a pressure loss, at the given or at the rating point, below 120 Pa (sizes from 1200), 80 Pa or 50 Pa
  *   (size 500).
  * - Only the exhaust air may condense: supply air that is cooled below its dew point gives 51. So do flows that are far
- *   too small for the pack, a correction that leaves nothing of an efficiency, and air that would lose more pressure
- *   than it has.
+ *   too small for the pack.
  * - Elements 1 to 19 echo the inputs; the heat flow of the exhaust air and the mass are 0. */
 
 /* Rates the double exchanger that a product code of 32 characters names, such as "K2E1200-1200-027-2EOO-2-0-0-1200":

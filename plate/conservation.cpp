@@ -11,8 +11,6 @@ namespace {
 // give off or take up.
 constexpr Real fitSpread = 0.01;
 
-bool isWithin(Real value, Real lowest, Real highest) { return value >= lowest && value <= highest; }
-
 /// Each stream's heat flow against the most that it can exchange, and against the other's.
 bool staysWithinInlets(const PLATE_RESULTS& results, Real balance) {
     const PLATE_INPUTS& inputs = results.inputsEcho;
@@ -34,18 +32,19 @@ bool staysWithinInlets(const PLATE_RESULTS& results, Real balance) {
         inputs.coldFlow * (CALC_ENTHALPY(results.coldOutletTemperature, inputs.coldWaterContent) - coldEnthalpy);
     return givenOff / hotLimit <= 1 + fitSpread && takenUp / coldLimit <= 1 + fitSpread &&
            takenUp / hotLimit <= 1 + balance && givenOff / coldLimit <= 1 + balance &&
-           ABS(givenOff - takenUp) <= balance * GET_SMALLER(ABS(givenOff), ABS(takenUp));
+           isBalanced(givenOff, takenUp, balance);
 }
 
-}  // namespace
-
+/// Outlets within the inlets' span and efficiencies that are fractions; air that moves and loses pressure on its way,
+/// though not more than it has.
 bool hasSoundFigures(const PLATE_RESULTS& results) {
     const PLATE_INPUTS& inputs = results.inputsEcho;
-    const Real lowest = GET_SMALLER(inputs.hotInletTemperature, inputs.coldInletTemperature);
-    const Real highest = GET_LARGER(inputs.hotInletTemperature, inputs.coldInletTemperature);
-    const bool hasOutletsWithin = isWithin(results.hotOutletTemperature, lowest, highest) &&
-                                  isWithin(results.coldOutletTemperature, lowest, highest) &&
-                                  isWithin(results.hotEfficiency, 0, 1) && isWithin(results.coldEfficiency, 0, 1);
+    const auto isWithinInletTemperatures = [&inputs](Real outlet) {
+        return isWithinInlets(outlet, inputs.hotInletTemperature, inputs.coldInletTemperature);
+    };
+    const bool hasOutletsWithin = isWithinInletTemperatures(results.hotOutletTemperature) &&
+                                  isWithinInletTemperatures(results.coldOutletTemperature) &&
+                                  isFraction(results.hotEfficiency) && isFraction(results.coldEfficiency);
     const bool losesPressure = inputs.hotStaticPressure - results.hotOutletPressure > 0 &&
                                inputs.coldStaticPressure - results.coldOutletPressure > 0 &&
                                inputs.hotStaticPressure - results.hotOutletPressureCorrected > 0 &&
@@ -58,10 +57,12 @@ bool hasSoundFigures(const PLATE_RESULTS& results) {
     return hasOutletsWithin && losesPressure && leavesWithPressure && moves;
 }
 
+}  // namespace
+
 bool conservesHeatAndWater(const PLATE_RESULTS& results, Real balance) {
     const PLATE_INPUTS& inputs = results.inputsEcho;
     const bool keepsWater = results.condensateFlow >= 0 && results.coldOutletWaterContent >= 0 &&
-                            isWithin(results.hotOutletWaterContent, 0, inputs.hotWaterContent);
+                            isWithinSpan(results.hotOutletWaterContent, 0, inputs.hotWaterContent);
     return hasSoundFigures(results) && keepsWater && staysWithinInlets(results, balance);
 }
 

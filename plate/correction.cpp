@@ -14,19 +14,18 @@ Real fittedReductionOf(Real correctionPercent) {
 Real correctionReductionOf(Real correctionPercent) { return GET_LARGER(0, fittedReductionOf(correctionPercent)); }
 
 HotAndCold<> reducedEfficiencies(HotAndCold<> efficiency, Real correctionReduction) {
-    if (correctionReduction == 0) return efficiency;
-    const bool isHotSmaller = efficiency.hot <= efficiency.cold;
-    Real& smaller = isHotSmaller ? efficiency.hot : efficiency.cold;
-    Real& larger = isHotSmaller ? efficiency.cold : efficiency.hot;
-    smaller *= 1 - 0.01 * correctionReduction;
-    larger *= 1 - 0.01 * correctionReduction * larger / smaller;
+    if (correctionReduction != 0) {
+        const bool isHotSmaller = efficiency.hot <= efficiency.cold;
+        Real& smaller = isHotSmaller ? efficiency.hot : efficiency.cold;
+        Real& larger = isHotSmaller ? efficiency.cold : efficiency.hot;
+        smaller *= 1 - 0.01 * correctionReduction;
+        larger *= 1 - 0.01 * correctionReduction * larger / smaller;
+    }
+    // The larger efficiency falls below 0 where it exceeds the smaller, before the smaller is reduced, by more than
+    // 100 / r - 1 times, r the reduction in %. The two efficiencies stand in the inverse ratio of the capacity rates,
+    // so at a correction of 50 % (r = 6.98) that is one stream carrying more than about 13.3 times the other's.
+    if (efficiency.hot < 0 || efficiency.cold < 0) throw CalculationFailure{CODE_INTERNAL_ERROR};
     return efficiency;
-}
-
-HotAndCold<> reducedSingleSeriesEfficiencies(HotAndCold<> efficiency, Real correctionReduction) {
-    const HotAndCold<> reduced = reducedEfficiencies(efficiency, correctionReduction);
-    if (reduced.hot < 0 || reduced.cold < 0) throw CalculationFailure{CODE_INTERNAL_ERROR};
-    return reduced;
 }
 
 Real pressureLossFactorOf(Real correctionPercent) {

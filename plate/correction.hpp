@@ -12,12 +12,9 @@ Real fittedReductionOf(Real correctionPercent);
 /// The same without the gain, as the single series takes it.
 Real correctionReductionOf(Real correctionPercent);
 
-/// Takes the reduction from the smaller efficiency, and more than that from the larger one.
+/// Takes the reduction from the smaller efficiency, and more than that from the larger one. Where that would leave the
+/// larger one below 0, no rating is sound: CODE_INTERNAL_ERROR.
 HotAndCold<> reducedEfficiencies(HotAndCold<> efficiency, Real correctionReduction);
-
-/// The same for a single-series rating, which has no sound result where the larger efficiency would fall below 0:
-/// at flows of about 13:1 and a correction of 50 %.
-HotAndCold<> reducedSingleSeriesEfficiencies(HotAndCold<> efficiency, Real correctionReduction);
 
 Real pressureLossFactorOf(Real correctionPercent);
 

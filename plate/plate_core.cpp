@@ -38,7 +38,7 @@ Performance performanceOf(const RatedCase& rated, const PlatePack& pack) {
     Performance performance{efficienciesOf(rated.rating, plateCase), rated.rating.condensateFlow};
     if (plateCase.cellModel) {
         performance.efficiency =
-            reducedSingleSeriesEfficiencies(performance.efficiency, correctionReductionOf(plateCase.correctionPercent));
+            reducedEfficiencies(performance.efficiency, correctionReductionOf(plateCase.correctionPercent));
     }
     const bool hasThreePacks = plateCase.exchangerCount == 3 && !isCounterflow(rated.row);
     if (performance.condensateFlow != 0 && !hasThreePacks && isVeryHumid(plateCase)) {

@@ -3,6 +3,7 @@
 
 #include "frame/maths.hpp"
 #include "frame/result_codes.hpp"
+#include "frame/soundness.hpp"
 
 namespace quendo::crossflow {
 namespace {
@@ -40,14 +41,14 @@ SaturatedAir bisectHotOutlet(const Exchanger& exchanger, const HotAndCold<>& sta
 /// The cold air's rise grows with the mean temperature difference, but never beyond the hot inlet.
 Real rescaledColdOutlet(const Exchanger& exchanger, const HotAndCold<>& outlet, Real newHotOutlet) {
     constexpr int maxRetreats = 100;
-    constexpr Real roundingNoise = 1e-12;  // K; a weak cold stream is at the hot inlet before it is rescaled
+    constexpr Real lastDigits = 1e-12;  // K; a weak cold stream is at the hot inlet before it is rescaled
     const Real hotInlet = exchanger.stream.hot.temperature;
     const Real coldInlet = exchanger.stream.cold.temperature;
     const Real oldDifference = (outlet.hot + hotInlet - (outlet.cold + coldInlet)) * 0.5;
     Real newDifference = (newHotOutlet + hotInlet - (outlet.cold + coldInlet)) * 0.5;
     for (int retreats = 0; retreats < maxRetreats; ++retreats) {
         const Real coldOutlet = coldInlet + (outlet.cold - coldInlet) * newDifference / oldDifference;
-        if (!(coldOutlet > hotInlet + roundingNoise)) return coldOutlet;
+        if (!(coldOutlet > hotInlet + lastDigits)) return coldOutlet;
         newDifference = (oldDifference + newDifference) * 0.5;
     }
     throw CalculationFailure{CODE_PLATE_NOT_CONVERGED};
@@ -79,7 +80,7 @@ BalancedOutlets balanceCondensation(const Exchanger& exchanger, const HotAndCold
         waterContentAtVapour(CALC_SATURATION_PRESSURE_BAR(cold.temperature), exchanger.airPressure);
     const Real held = -heatTakenUp(hot, cold.temperature, GET_SMALLER(coldestWater, hot.waterContent));
     const Real takenUp = heatTakenUp(cold, coldOutlet, cold.waterContent);
-    if (ABS(fine.shortfall) > 0.1 || takenUp > held)
+    if (ABS(fine.shortfall) > crossflowBalance || takenUp > held)
         balanced.coldOutletTakingHotHeat = coldOutletTaking(cold, givenOff);
     return balanced;
 }

@@ -41,7 +41,7 @@ Transfer transferAt(const Exchanger& exchanger, const HotAndCold<>& outlet, Real
     const HotAndCold<> transferUnits{conductance / capacityRate.hot, conductance / capacityRate.cold};
     const HotAndCold<> effectiveness = CALC_CROSSFLOW_EFFECTIVENESS(transferUnits).effectiveness;
     return {air, coefficient, capacityRate, transferUnits,
-            reducedSingleSeriesEfficiencies(effectiveness, exchanger.correctionReduction)};
+            reducedEfficiencies(effectiveness, exchanger.correctionReduction)};
 }
 
 /// Brings the heat transfer up to the present estimate of the outlets of `packs` packs.

@@ -107,20 +107,6 @@ bool hasSupersaturatedOutlet(const PLATE_RESULTS& results, const HeatBalance& ba
            isOversaturated(results.coldOutletTemperature, results.coldOutletWaterContent, pressure);
 }
 
-/// Whether the exhaust loses no more water than it holds, and the heat that it gives off is within 10 % of what the
-/// supply takes up.
-bool isConserving(const PLATE_RESULTS& results) {
-    const PLATE_INPUTS& inputs = results.inputsEcho;
-    const Real givenOff =
-        results.hotFlow * (CALC_DOUBLE_ENTHALPY(inputs.hotInletTemperature, inputs.hotWaterContent) -
-                           CALC_DOUBLE_ENTHALPY(results.hotOutletTemperature, results.hotOutletWaterContent));
-    const Real takenUp =
-        results.coldFlow * (CALC_DOUBLE_ENTHALPY(results.coldOutletTemperature, results.coldOutletWaterContent) -
-                            CALC_DOUBLE_ENTHALPY(inputs.coldInletTemperature, inputs.coldWaterContent));
-    return results.condensateFlow >= 0 && results.hotOutletWaterContent >= 0 && results.coldOutletWaterContent >= 0 &&
-           ABS(givenOff - takenUp) <= 0.1 * ABS(takenUp);
-}
-
 /// Fills the results pass by pass: the figures of the earlier passes stay when a later one fails.
 ResultCode runPasses(const Exchanger& exchanger, const PLATE_INPUTS& inputs, PLATE_RESULTS& results) {
     const Model& model = exchanger.model;
@@ -143,7 +129,7 @@ ResultCode runPasses(const Exchanger& exchanger, const PLATE_INPUTS& inputs, PLA
     results.ratingEfficiency = duty.efficiency;
 
     if (hasSupersaturatedOutlet(results, design.exchange.balance, inputs.inletAirPressure) ||
-        !hasFiniteFigures(results) || !hasSoundFigures(results) || !isConserving(results)) {
+        !hasFiniteFigures(results) || !conservesHeatAndWater(results, crossflowBalance)) {
         return CODE_INTERNAL_ERROR;
     }
     for (const Pass* pass : {&design, &rating, &balanced}) {

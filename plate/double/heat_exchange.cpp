@@ -3,6 +3,7 @@
 
 #include "frame/maths.hpp"
 #include "frame/result_codes.hpp"
+#include "frame/soundness.hpp"
 #include "plate/correction.hpp"
 #include "plate/correlations/heat_transfer.hpp"
 #include "plate/double/effectiveness.hpp"
@@ -11,12 +12,11 @@ namespace quendo::double_series {
 namespace {
 
 constexpr int leastIterations = 5;
-constexpr int mostIterations = 400;       // the last one then stands
+constexpr int mostIterations = 400;
 constexpr Real firstColdOutlet = 200;     // °C
 constexpr Real waterHeatCapacity = 4190;  // J/(kg K)
 
-/// How near the condensation factor must be to the ratio that it relaxes to, as a share of the factor. A factor still
-/// farther off in the last iteration fails the rating.
+/// How near the condensation factor must be to the ratio that it relaxes to, as a share of the factor.
 constexpr Real factorTolerance = 0.02;
 
 ChannelAir channelAirOf(const Stream& stream, Real outletTemperature, Real pressure) {
@@ -48,9 +48,6 @@ SeriesOutlets outletsOf(const NusseltTerms& surface, const OperatingPoint& point
     const HotAndCold<> stage = reducedEfficiencies(
         CALC_DOUBLE_CROSSFLOW_EFFECTIVENESS({conductance / hotCapacity, conductance / coldCapacity}),
         fittedReductionOf(point.correctionPercent));
-    // The correction takes more from the larger efficiency the more it exceeds the smaller one: from a ratio of about
-    // 14 at a correction of 50 % it leaves less than nothing.
-    if (stage.hot < 0 || stage.cold < 0) throw CalculationFailure{CODE_INTERNAL_ERROR};
     Real capacityRatio = stage.cold >= stage.hot ? coldCapacity / hotCapacity : hotCapacity / coldCapacity;
     if (ABS(capacityRatio - 1) < 0.001) capacityRatio = 1;
     return CALC_SERIES_EFFECTIVENESS(point.exchangerCount, stage, {hot.temperature, cold.temperature}, capacityRatio);
@@ -64,10 +61,11 @@ Real balancePercentOf(const HeatBalance& balance, Real condensateTemperature) {
     return 100 - 100 * ABS(condensateHeat + givenOff - takenUp) / takenUp;
 }
 
-/// Whether the heat given off and the heat taken up agree within 10 %, as a rating needs them to.
+/// Whether the heat given off lies within the balance's allowance of the heat taken up: enough for the iteration to
+/// end on while the factor lags.
 bool isNearlyBalanced(const HeatBalance& balance) {
     const auto& [givenOff, takenUp] = balance.heatFlow;
-    return ABS(givenOff - takenUp) < 0.1 * ABS(takenUp);
+    return ABS(givenOff - takenUp) < crossflowBalance * ABS(takenUp);
 }
 
 }  // namespace
@@ -117,7 +115,8 @@ HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoin
         const Real percent = balancePercentOf(balance, outlets.condensateTemperature);
         // Near a cold efficiency of 1 the cold outlet hardly moves while the factor still does. A settled outlet ends
         // the iteration when the factor has settled too, or the first time that it settles with the heat balanced
-        // well enough; the last iteration stands on the same terms.
+        // well enough. The last iteration stands where its factor has settled or its heat is balanced well enough,
+        // settled outlet or not; otherwise it stands only where the factor may lag.
         const bool isSound = isLost || (percent > 99 && percent < 101) ||
                              (isOutletSettled && (isFactorSettled || (!hasSettledOnce && isNearlyBalanced(balance)))) ||
                              (isCapped && (isFactorSettled || isNearlyBalanced(balance)));

@@ -35,15 +35,19 @@ struct HeatExchange {
     HeatBalance balance;
     HotAndCold<ChannelAir> channelAir;  // at the mean temperatures
     Real filmTemperature;               // °C, of the condensing air
-    bool hasLaggingFactor = false;      // the outlets settled before the condensation factor, and the heat is off
+    bool hasLaggingFactor = false;      // ended with the condensation factor unsettled and the heat off
 };
 
 /// The condensation factor relaxes by 1 % an iteration. A result that stands waits for it; the calibration fits of
 /// very humid air were made with the iteration that ends when the cold outlet settles.
 enum class FactorRule { mustSettle, mayLag };
 
-/// Iterates until the outlets settle. Only hot air that enters supersaturated reads `startingFilmTemperature`.
-/// A factor that has not settled by the last iteration fails the rating with CODE_INTERNAL_ERROR.
+/// Iterates until the outlets settle: it ends at a heat balance within 1 %, at outlets that are no numbers, or at a
+/// settled cold outlet whose condensation factor has settled too or, the first time, whose heat is within the
+/// balance's allowance. The last of 400 iterations stands where its factor has settled or its heat is within that
+/// allowance; else the rating fails with CODE_INTERNAL_ERROR. Where the factor may lag, any settled outlet and the last
+/// iteration stand, marked with `hasLaggingFactor` when they would not have stood otherwise. Only hot air that enters
+/// supersaturated reads `startingFilmTemperature`.
 HeatExchange settleHeatExchange(const NusseltTerms& surface, const OperatingPoint& point, Real hotRelativeHumidity,
                                 Real startingFilmTemperature, FactorRule rule = FactorRule::mustSettle);
 

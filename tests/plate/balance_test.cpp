@@ -26,28 +26,22 @@ double saturatedWaterContent(double temperature, double airPressure) {
 /// A hard frost against humid exhaust air.
 constexpr Season hardFrost = {{25, 0.012}, {-25, 0.0004}};
 
-void expectBalance(const PlateResults& results, const Season& season, double heatTolerance) {
-    const Air exhaust{results[QUENDO_PLATE_OUT_HOT_TEMPERATURE], results[QUENDO_PLATE_OUT_HOT_WATER_CONTENT]};
-    const Air supply{results[QUENDO_PLATE_OUT_COLD_TEMPERATURE], results[QUENDO_PLATE_OUT_COLD_WATER_CONTENT]};
-    const double hotFlow = results[QUENDO_PLATE_OUT_HOT_FLOW];
-    const double givenOff = hotFlow * (enthalpyOf(season.exhaust) - enthalpyOf(exhaust));
-    const double takenUp = results[QUENDO_PLATE_OUT_COLD_FLOW] * (enthalpyOf(supply) - enthalpyOf(season.supply));
-    EXPECT_NEAR(givenOff / takenUp, 1, heatTolerance);
-    EXPECT_NEAR(results[QUENDO_PLATE_OUT_COLD_HEAT_FLOW] / takenUp, 1, heatTolerance);
+/// A point of the table where a model has no sound answer, and says so with 51.
+struct Refusal {
+    const Season* season;
+    double flowRatio;  // of the exhaust flow over the supply's
+};
 
-    const double condensed = results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] / hotFlow;
-    EXPECT_NEAR(season.exhaust.waterContent - exhaust.waterContent, condensed, condensed > 0 ? 0.0012 : 2e-6);
-    EXPECT_DOUBLE_EQ(supply.waterContent, season.supply.waterContent);  // no model condenses water from the supply air
-}
-
-/// Outlets within the inlets' span, the condensate what the exhaust air loses, neither stream exchanging more heat
-/// than the inlets allow, losses and velocities positive, every figure finite.
+/// Outlets within the inlets' span, give or take the last digits, and efficiencies of 0 to 1; the supply air keeping
+/// its water and the condensate what the exhaust air loses; both streams exchanging the same heat to within
+/// `heatTolerance`, and neither more than the inlets allow; losses and velocities positive, every figure finite.
 void expectSound(const PlateResults& results, const Season& season, double airPressure, double heatTolerance) {
     for (int figure = QUENDO_PLATE_OUT_HOT_FLOW; figure < QUENDO_PLATE_OUT_COUNT; ++figure) {
         EXPECT_TRUE(std::isfinite(results[figure])) << "element " << figure;
     }
-    const double lowest = std::min(season.exhaust.temperature, season.supply.temperature);
-    const double highest = std::max(season.exhaust.temperature, season.supply.temperature);
+    constexpr double lastDigits = 1e-9;  // K, of an outlet rebuilt from enthalpies at an inlet's temperature
+    const double lowest = std::min(season.exhaust.temperature, season.supply.temperature) - lastDigits;
+    const double highest = std::max(season.exhaust.temperature, season.supply.temperature) + lastDigits;
     for (const int outlet : {QUENDO_PLATE_OUT_HOT_TEMPERATURE, QUENDO_PLATE_OUT_COLD_TEMPERATURE}) {
         EXPECT_GE(results[outlet], lowest);
         EXPECT_LE(results[outlet], highest);
@@ -62,10 +56,15 @@ void expectSound(const PlateResults& results, const Season& season, double airPr
     const double hotFlow = results[QUENDO_PLATE_OUT_HOT_FLOW];
     const double coldFlow = results[QUENDO_PLATE_OUT_COLD_FLOW];
     const double condensate = results[QUENDO_PLATE_OUT_CONDENSATE_FLOW];
+    EXPECT_DOUBLE_EQ(supply.waterContent, season.supply.waterContent);  // no model condenses water from the supply air
     EXPECT_GE(exhaust.waterContent, 0);
     EXPECT_LE(exhaust.waterContent, season.exhaust.waterContent);
     EXPECT_NEAR(hotFlow * (season.exhaust.waterContent - exhaust.waterContent), condensate, 0.01 * condensate);
 
+    const double givenOff = hotFlow * (enthalpyOf(season.exhaust) - enthalpyOf(exhaust));
+    const double takenUp = coldFlow * (enthalpyOf(supply) - enthalpyOf(season.supply));
+    EXPECT_NEAR(givenOff / takenUp, 1, heatTolerance);
+    EXPECT_NEAR(results[QUENDO_PLATE_OUT_COLD_HEAT_FLOW] / takenUp, 1, heatTolerance);
     // At most, the exhaust air leaves at the supply inlet, saturated there, and the supply air at the exhaust inlet.
     const double coldestWater =
         season.exhaust.temperature > season.supply.temperature
@@ -75,8 +74,6 @@ void expectSound(const PlateResults& results, const Season& season, double airPr
         hotFlow * (enthalpyOf(season.exhaust) - enthalpyOf({season.supply.temperature, coldestWater}));
     const double coldLimit =
         coldFlow * (enthalpyOf({season.exhaust.temperature, season.supply.waterContent}) - enthalpyOf(season.supply));
-    const double givenOff = hotFlow * (enthalpyOf(season.exhaust) - enthalpyOf(exhaust));
-    const double takenUp = coldFlow * (enthalpyOf(supply) - enthalpyOf(season.supply));
     EXPECT_LE(givenOff / hotLimit, 1.01);
     EXPECT_LE(takenUp / coldLimit, 1.01);
     EXPECT_LE(takenUp / hotLimit, 1 + heatTolerance);
@@ -104,8 +101,9 @@ TEST(PlateBalance, EverySeriesConservesHeatAndWater) {
         double hotOverCold = 0;  // 0 for the ratios below
         double airPressure = seaLevelPressure;
         double correctionPercent = 0;
+        std::vector<Refusal> refusals = {};  // every other point is answered
     } series[] = {
-        {{"K0200/1.6/A", 0.15, 0.4}, 0.04, 0.1},
+        {{"K0200/1.6/A", 0.15, 0.4}, 0.04, 0.1, 0, seaLevelPressure, 0, {{&hardFrost, 0.6}}},
         {{"K0600/2.7/E", 1, 1, 2}, 0.04, 0.1},
         {{"M1200/4.5/E", 2, 1, 3}, 0.04, 0.15},
         {{"G0600/8.0/E", 1, 1}, 0.06, 0.1},
@@ -124,7 +122,7 @@ TEST(PlateBalance, EverySeriesConservesHeatAndWater) {
         {{"G1200/9.5/E", 3, 1.2, 3}, 0.1, 0.1, 1.5},
         {{"Y0850/4.2/E", 1.2, 1}, 0.1, 0.1, 1.0 / 3, 98000, 20},
         {{"J0200/3.0/A", 0.2, 1, 2}, 0.25, 0.25, 1.0 / 3, 95000},
-        {{"J0200/1.7/A", 0.1, 0.5, 3}, 0.25, 0.25, 2, 103000},
+        {{"J0200/1.7/A", 0.1, 0.5, 3}, 0.25, 0.25, 2, 103000, 0, {{&swimmingHall, 2}, {&hardFrost, 2}}},
         {{"N/1.8/C", 0.2, 0.4}, 0.25, 0.25, 0.5, 91000, 40},
         // A supply heated almost to the exhaust temperature, and unequal flows at other air pressures.
         {{"K22550/2.0/E", 1.33, 0.87}, 0.03, 0.05, 2.67 / 1.33},
@@ -134,9 +132,10 @@ TEST(PlateBalance, EverySeriesConservesHeatAndWater) {
         {{"K22550/5.0/E", 4, 0.8, 2}, 0.03, 0.05, 0.5, 95000},
         {{"K21200/3.0/E", 4, 0.8}, 0.03, 0.05, 0.5, 105000},
     };
-    int answers = 0, refusals = 0;
-    for (const auto& [unit, dryTolerance, wetTolerance, hotOverCold, airPressure, correctionPercent] : series) {
-        for (const Season& season : {winter, spring, summer, swimmingHall, hardFrost}) {
+    for (const auto& [unit, dryTolerance, wetTolerance, hotOverCold, airPressure, correctionPercent, refusals] :
+         series) {
+        for (const Season* point : {&winter, &spring, &summer, &swimmingHall, &hardFrost}) {
+            const Season& season = *point;
             for (const double flowRatio : hotOverCold > 0 ? std::vector{hotOverCold} : std::vector{0.6, 1.0, 1.5}) {
                 SCOPED_TRACE(testing::Message() << unit.key << ", " << season.supply.temperature << " °C, " << flowRatio
                                                 << ", " << airPressure << " Pa");
@@ -145,23 +144,54 @@ TEST(PlateBalance, EverySeriesConservesHeatAndWater) {
                 inputs[QUENDO_PLATE_IN_AIR_PRESSURE] = airPressure;
                 inputs[QUENDO_PLATE_IN_CORRECTION_PERCENT] = correctionPercent;
                 const PlateResults results = ratePlate(unit.key, inputs);
-                ++answers;
-                if (results[QUENDO_RESULT_CODE] == QUENDO_NO_SOUND_RESULT) {
-                    ++refusals;
-                    continue;
-                }
-                ASSERT_EQ(results[QUENDO_RESULT_CODE], QUENDO_OK);
+                const bool isRefused = std::ranges::any_of(refusals, [&](const Refusal& refusal) {
+                    return refusal.season == point && refusal.flowRatio == flowRatio;
+                });
+                EXPECT_EQ(results[QUENDO_RESULT_CODE], isRefused ? QUENDO_NO_SOUND_RESULT : QUENDO_OK);
+                if (results[QUENDO_RESULT_CODE] != QUENDO_OK) continue;
                 // Hard frost lies beyond the air that the fits were made for: there the balance of 10 % holds.
                 const double fitTolerance = results[QUENDO_PLATE_OUT_CONDENSATE_FLOW] > 0 ? wetTolerance : dryTolerance;
                 const bool isHardFrost = season.supply.temperature == hardFrost.supply.temperature;
                 const double tolerance = isHardFrost ? std::max(fitTolerance, 0.1) : fitTolerance;
-                expectBalance(results, season, tolerance);
                 expectSound(results, season, airPressure, tolerance);
             }
         }
     }
-    // Where a model has no sound answer, it says so; but that is rare.
-    EXPECT_LE(refusals, answers / 50);
+}
+
+TEST(PlateBalance, RequestsNearWhatTheModelsCanCalculate) {
+    const struct {
+        const char* what;
+        const char* key;
+        PlateInputs inputs;
+        bool isAnswered;
+        double heatTolerance = 0.05;
+    } requests[] = {
+        {"a supply outlet at the exhaust inlet but for the last digits, three packs",
+         "M1000/3.3/E",
+         {0, 4.4181, 0, 32.4, 0.034218, 0.3399, 150, -27.9, 0.000367, 2.57, 3, 1011, 0, 80000, 1, 0, 0, 0, 0, 0, 1},
+         true,
+         0.1},
+        // The wet run ends with its condensation factor unsettled; only its run to a settled factor balances.
+        {"humid exhaust air against frost, three times the supply",
+         "K22550/2.0/E",
+         {0, 3.99, 0, 26, 0.014, 1.33, 0, -12, 0.0012, 0.87, 1, 0, 0, 101325, 0, 0, 0, 0, 0, 0, 0},
+         true},
+        // 37.48 kW given off, 41.30 kW taken up: 10.2 % of the smaller heat apart.
+        {"humid exhaust air, five times the supply",
+         "K20600/6.0/E",
+         {0, 5.8627, 150, 31.4, 0.020453, 1.1725, -150, -10.7, 0.000584, 2.76, 1, 0, 0, 101325, 0, 0, 1, 0, 0, 0, 1},
+         false},
+    };
+    for (const auto& [what, key, inputs, isAnswered, heatTolerance] : requests) {
+        SCOPED_TRACE(what);
+        const PlateResults results = ratePlate(key, inputs);
+        EXPECT_EQ(results[QUENDO_RESULT_CODE], isAnswered ? QUENDO_OK : QUENDO_NO_SOUND_RESULT);
+        if (results[QUENDO_RESULT_CODE] != QUENDO_OK) continue;
+        const Season season = {{inputs[QUENDO_PLATE_IN_HOT_TEMPERATURE], inputs[QUENDO_PLATE_IN_HOT_WATER_CONTENT]},
+                               {inputs[QUENDO_PLATE_IN_COLD_TEMPERATURE], inputs[QUENDO_PLATE_IN_COLD_WATER_CONTENT]}};
+        expectSound(results, season, inputs[QUENDO_PLATE_IN_AIR_PRESSURE], heatTolerance);
+    }
 }
 
 }  // namespace
