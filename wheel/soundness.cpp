@@ -9,9 +9,9 @@ namespace quendo::wheel {
 namespace {
 
 bool hasPhysicalTemperatures(const WheelFigures& figures) {
-    const auto& [exhaust, supply] = figures.inlets;
+    const Sides<Air>& inlets = figures.inlets;
     const auto isWithin = [&](const Air& outlet) {
-        return isWithinInlets(outlet.temperature, exhaust.temperature, supply.temperature);
+        return isWithinInlets(outlet.temperature, inlets.exhaust.temperature, inlets.supply.temperature);
     };
     return isWithin(figures.outlets.exhaust) && isWithin(figures.outlets.supply) &&
            isFraction(figures.efficiencies.exhaust.temperature) && isFraction(figures.efficiencies.supply.temperature);

@@ -57,12 +57,12 @@ int certainSteps(const Balance& balance, Real residual) {
 /// supply air is the wetter, with no water carried into it from the drier exhaust air. A march that has carried them
 /// elsewhere has not settled, which tells a wheel whose size is not offered from one that has no sound result.
 bool canStreamsLeave(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
-    const auto& [exhaust, supply] = state.inlets;
+    const Sides<Air>& inlets = state.inlets;
     const auto isWithin = [&](const Air& outlet) {
-        return isWithinInlets(outlet.temperature, exhaust.temperature, supply.temperature);
+        return isWithinInlets(outlet.temperature, inlets.exhaust.temperature, inlets.supply.temperature);
     };
-    const bool isUphill = state.waterDifference < 0 && (outlets.supply.waterContent > supply.waterContent ||
-                                                        outlets.exhaust.waterContent < exhaust.waterContent);
+    const bool isUphill = state.waterDifference < 0 && (outlets.supply.waterContent > inlets.supply.waterContent ||
+                                                        outlets.exhaust.waterContent < inlets.exhaust.waterContent);
     return isWithin(outlets.exhaust) && isWithin(outlets.supply) && !isUphill;
 }
 
