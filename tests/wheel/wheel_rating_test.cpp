@@ -360,6 +360,7 @@ TEST(WheelRating, ConservesWaterAndHeat) {
     const Season hardWinter = {{25, 0.012}, {-20, 0.0005}};
     const Season humidSummer = {{23, 0.007}, {30, 0.0195}};
     const Season hotWetExhaust = {{50, 0.0814}, {-20, 0.0006}};
+    const WheelInputs sieveWithoutWater = wheel(wheelInputs(3, 9, 0, {{24, 0.009}, {32, 0.008}}), 1, 2, 0.2, 1, 1);
     const struct {
         const char* what;
         WheelInputs inputs;
@@ -389,8 +390,8 @@ TEST(WheelRating, ConservesWaterAndHeat) {
         {"plain, slow", wheel(wheelInputs(6, 1, 1.2, {{25.2, 0.0108}, {9.9, 0.0065}}), 2.6, 2.2, 0.2, 13.4, 13.4),
          false},
         // The calibration takes more off a water efficiency than these wheels carry: they carry no water.
-        {"sieve, nearly as much water on both sides, in summer",
-         wheel(wheelInputs(3, 9, 0, {{24, 0.009}, {32, 0.008}}), 1, 2, 0.2, 1, 1), true},
+        {"sieve, nearly as much water on both sides, in summer", sieveWithoutWater, true},
+        // The calibration gives the supply air back more water than it took from the exhaust's fifth less.
         {"the same in mild air, with a fifth more supply air",
          wheel(wheelInputs(3, 9, 0, {{25.5, 0.00911}, {16.4, 0.00771}}), 1.75, 2, 0.13, 4.1, 4.94), true},
         {"sorption, slow, in summer",
@@ -408,7 +409,7 @@ TEST(WheelRating, ConservesWaterAndHeat) {
     }
 
     // By an independent calculation: with no water carried, the heat of the one stream is that of the other.
-    const WheelResults sieve = rateWheel(cases[std::size(cases) - 3].inputs);
+    const WheelResults sieve = rateWheel(sieveWithoutWater);
     expectWaterConserved(sieve);
     expectHeatConserved(sieve);
     EXPECT_NEAR(sieve[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], 30.156, 5e-4);

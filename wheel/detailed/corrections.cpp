@@ -1,6 +1,7 @@
 // The calibration of the settled outlets: which rules apply, and how the outlets follow the corrected efficiencies.
 #include "wheel/detailed/corrections.hpp"
 
+#include <algorithm>
 #include <span>
 
 #include "wheel/detailed/correction_rules.hpp"
@@ -19,14 +20,22 @@ struct Correction {
 /// A deduction takes an efficiency down to 0 at most: a wheel that exchanges nothing cannot exchange less.
 void subtractPoints(Real& efficiency, Real points) { efficiency = GET_LARGER(efficiency - points / 100, 0); }
 
+/// Whether a rule takes points off an efficiency at all; one that names none leaves it as it is.
+bool deducts(const Real (&points)[3]) {
+    return std::ranges::any_of(points, [](Real coefficient) { return coefficient != 0; });
+}
+
 void applyRules(Correction& correction, std::span<const CorrectionRule> rules, int wellHeight, Real velocity) {
     Efficiencies& efficiencies = correction.efficiencies;
     for (const CorrectionRule& rule : rules) {
         if (rule.wellHeights.contains(wellHeight) && rule.velocity.contains(velocity) &&
             rule.waterDifference.contains(Real(correction.state.waterDifference)) &&
             rule.waterEfficiency.contains(efficiencies.waterContent)) {
-            subtractPoints(efficiencies.temperature, polynomial(velocity, rule.temperaturePoints));
-            subtractPoints(efficiencies.waterContent, polynomial(velocity, rule.waterPoints));
+            if (deducts(rule.temperaturePoints)) {
+                subtractPoints(efficiencies.temperature, polynomial(velocity, rule.temperaturePoints));
+            }
+            if (deducts(rule.waterPoints))
+                subtractPoints(efficiencies.waterContent, polynomial(velocity, rule.waterPoints));
         }
     }
 }
@@ -52,15 +61,10 @@ void exchange(Air& outlet, const Air& newOutlet, Air& other, Real otherWaterCont
 }
 
 /// The water content of the other stream once `outlet` has moved to `newOutlet`. A correction is taken to lessen
-/// the transfer, whichever way it went. The other stream gives back no more than it took: with unequal flows the
-/// change of one stream would carry it beyond its inlet.
-Real returnedWaterContent(const Air& other, const Air& otherInlet, const Air& inlet, const Air& outlet,
-                          const Air& newOutlet) {
+/// the transfer, whichever way it went.
+Real returnedWaterContent(const Air& other, const Air& inlet, const Air& outlet, const Air& newOutlet) {
     const Extended change = ABS(newOutlet.waterContent - outlet.waterContent);
-    const Real returned = other.waterContent + (outlet.waterContent >= inlet.waterContent ? change : -change);
-    const bool passesItsInlet =
-        (returned - otherInlet.waterContent) * (other.waterContent - otherInlet.waterContent) < 0;
-    return passesItsInlet ? otherInlet.waterContent : returned;
+    return other.waterContent + (outlet.waterContent >= inlet.waterContent ? change : -change);
 }
 
 enum class SupplyLimit { checked, unchecked };
@@ -83,8 +87,7 @@ void followSupply(Correction& correction) {
     Outlets& outlets = correction.outlets;
 
     const Air supply = supplyOutletAt(state, correction.efficiencies);
-    const Real waterContent =
-        returnedWaterContent(outlets.exhaust, state.inlets.exhaust, state.inlets.supply, outlets.supply, supply);
+    const Real waterContent = returnedWaterContent(outlets.exhaust, state.inlets.supply, outlets.supply, supply);
     const Real dewPoint =
         CALC_DEW_POINT(CALC_VAPOUR_PRESSURE(state.inlets.exhaust.waterContent, state.inputs.airPressure));
     const Real enthalpy =
@@ -97,11 +100,10 @@ void followSupply(Correction& correction) {
 }
 
 void followExhaust(Correction& correction) {
-    const Sides<Air>& inlets = correction.state.inlets;
     Outlets& outlets = correction.outlets;
     const Air exhaust = exhaustOutletAt(correction.state, correction.efficiencies);
     exchange(outlets.exhaust, exhaust, outlets.supply,
-             returnedWaterContent(outlets.supply, inlets.supply, inlets.exhaust, outlets.exhaust, exhaust));
+             returnedWaterContent(outlets.supply, correction.state.inlets.exhaust, outlets.exhaust, exhaust));
 }
 
 void followEfficiencies(Correction& correction) { (correction.isCold ? followSupply : followExhaust)(correction); }
@@ -197,6 +199,23 @@ void correctSieve(Correction& correction) {
     followEfficiencies(correction);
 }
 
+// ---- What the rebuilding of the outlets leaves
+
+/// The calibration rebuilds the water of one stream per kg of air from the change of the other's, so with unequal flows
+/// it can carry a stream back past its own inlet, to water that it never had or never gave. Such a stream leaves with
+/// the water that it came with. One that had settled there already is the final check's to judge.
+void holdWaterOnItsSide(Outlets& outlets, const Outlets& settled, const Sides<Air>& inlets) {
+    const auto hold = [](Air& outlet, const Air& settledOutlet, const Air& inlet, const Air& otherInlet) {
+        const Extended towardsOther = otherInlet.waterContent - inlet.waterContent;
+        const auto hasPassedInlet = [&](const Air& air) {
+            return (air.waterContent - inlet.waterContent) * towardsOther < 0;
+        };
+        if (hasPassedInlet(outlet) && !hasPassedInlet(settledOutlet)) outlet.waterContent = inlet.waterContent;
+    };
+    hold(outlets.exhaust, settled.exhaust, inlets.exhaust, inlets.supply);
+    hold(outlets.supply, settled.supply, inlets.supply, inlets.exhaust);
+}
+
 }  // namespace
 
 Outlets correctOutlets(const WHEEL_MODEL_STATE& state, const Settlement& settlement, const CALL_STATE& call) {
@@ -215,6 +234,7 @@ Outlets correctOutlets(const WHEEL_MODEL_STATE& state, const Settlement& settlem
         if (group == MaterialGroup::sorption) correctSorption(correction);
     }
     if (call.gMaterial9AsMaterial6) correctSieve(correction);
+    holdWaterOnItsSide(correction.outlets, settled, state.inlets);
     return correction.outlets;
 }
 
