@@ -35,7 +35,7 @@ struct HeatExchange {
     HeatBalance balance;
     HotAndCold<ChannelAir> channelAir;  // at the mean temperatures
     Real filmTemperature;               // °C, of the condensing air
-    bool hasLaggingFactor = false;      // ended with the condensation factor unsettled and the heat off
+    bool hasLaggingFactor = false;      // ended where it stands only because the factor may lag
 };
 
 /// The condensation factor relaxes by 1 % an iteration. A result that stands waits for it; the calibration fits of
