@@ -62,7 +62,7 @@ bool holdsMoreWaterThanAirCan(const WHEEL_INPUTS& inputs) {
 
 ResultCode refusalInOversaturatedAir(const WHEEL_INPUTS& inputs) {
     const WHEEL_INPUTS used = detailedInputsOf(inputs);
-    const bool isOffered = wheel::detailed::findOfferedRotor(used).has_value();
+    const bool isOffered = wheel::detailed::isRotorOffered(used);
     const ResultCode refusal = wheel::detailed::refusalBeforeRating(used, isOffered);
     if (refusal != CODE_OK) return refusal;
     return wheel::detailed::CHECK_WHEEL_RESULT(used, {.resultCode = isOffered ? CODE_OK : CODE_WHEEL_NOT_OFFERED});

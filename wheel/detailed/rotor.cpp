@@ -124,19 +124,29 @@ WheelGeometry CALC_WHEEL_GEOMETRY(const WHEEL_INPUTS& inputs, const MatrixMateri
             .matrixMass = coatingMass + aluminiumMass};
 }
 
-}  // namespace
-
-std::optional<Rotor> findOfferedRotor(const WHEEL_INPUTS& inputs) {
+/// The row of the material, if it is offered with the well height and the depth of the inputs.
+const MatrixMaterial* offeredMaterialOf(const WHEEL_INPUTS& inputs) {
     const MatrixMaterial* material =
         findRowBy(matrixMaterials, &MatrixMaterial::code, storeInt16(inputs.rotorMaterialCode));
     const int wellHeight = micrometresOf(inputs.wellHeight);
-    if (!material || !offeredWellHeights.contains(wellHeight) || wellHeight < material->smallestWellHeight) return {};
+    if (!material || !offeredWellHeights.contains(wellHeight) || wellHeight < material->smallestWellHeight) {
+        return nullptr;
+    }
     // A rotor without depth has no channels for the air to pass.
-    if (!(inputs.rotorDepth > 0)) return {};
+    return inputs.rotorDepth > 0 ? material : nullptr;
+}
+
+}  // namespace
+
+bool isRotorOffered(const WHEEL_INPUTS& inputs) { return offeredMaterialOf(inputs) != nullptr; }
+
+std::optional<Rotor> findOfferedRotor(const WHEEL_INPUTS& inputs) {
+    const MatrixMaterial* material = offeredMaterialOf(inputs);
+    if (!material) return {};
 
     const ChannelGeometry channel = CALC_CHANNEL_GEOMETRY(inputs, *material);
     return Rotor{.material = *material,
-                 .wellHeight = wellHeight,
+                 .wellHeight = micrometresOf(inputs.wellHeight),
                  .fineWellHeight = micrometresOf(inputs.wellHeight, 5),
                  .speed = ROUND(inputs.rotorSpeed, 0) == 0 ? material->defaultSpeed : inputs.rotorSpeed,
                  .channel = channel,

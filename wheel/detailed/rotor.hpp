@@ -50,7 +50,10 @@ struct Rotor {
     WheelGeometry geometry;
 };
 
-/// The rotor that the inputs describe, unless its material is not offered with its well height.
+/// Whether the material is offered with the well height, and the rotor has a depth.
+bool isRotorOffered(const WHEEL_INPUTS& inputs);
+
+/// The rotor that the inputs describe, unless it is not offered.
 std::optional<Rotor> findOfferedRotor(const WHEEL_INPUTS& inputs);
 
 }  // namespace quendo::wheel::detailed
