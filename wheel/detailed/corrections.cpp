@@ -34,8 +34,9 @@ void applyRules(Correction& correction, std::span<const CorrectionRule> rules, i
             if (deducts(rule.temperaturePoints)) {
                 subtractPoints(efficiencies.temperature, polynomial(velocity, rule.temperaturePoints));
             }
-            if (deducts(rule.waterPoints))
+            if (deducts(rule.waterPoints)) {
                 subtractPoints(efficiencies.waterContent, polynomial(velocity, rule.waterPoints));
+            }
         }
     }
 }

@@ -55,7 +55,7 @@ int certainSteps(const Balance& balance, Real residual) {
 
 /// Whether the outlets still lie where the streams can leave: within the span of the inlet temperatures, and, where the
 /// supply air is the wetter, with no water carried into it from the drier exhaust air. A march that has carried them
-/// elsewhere has not settled, which tells a wheel whose size is not offered from one that has no sound result.
+/// elsewhere has not settled, so a wheel whose size is not offered keeps its 1307 instead of a 51.
 bool canStreamsLeave(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
     const Sides<Air>& inlets = state.inlets;
     const auto isWithin = [&](const Air& outlet) {
