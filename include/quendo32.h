@@ -242,7 +242,7 @@ enum QuendoWheelResult {
     QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE = 27,               /* deg C */
     QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT = 28,             /* kg/kg dry air */
     QUENDO_WHEEL_OUT_TOTAL_POWER = 29,                      /* W, taken up by the supply air */
-    QUENDO_WHEEL_OUT_CONDENSATE_FLOW = 30,                  /* kg/s */
+    QUENDO_WHEEL_OUT_CONDENSATE_FLOW = 30,                  /* kg/s of water that drains */
     QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE_EFFICIENCY = 31,   /* fraction */
     QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE_EFFICIENCY = 32,    /* fraction */
     QUENDO_WHEEL_OUT_EXHAUST_DEW_POINT = 33,                /* deg C */
@@ -275,10 +275,11 @@ enum QuendoWheelResult {
  *   all elements       0, a warning, and the detailed model's 1305, 1306 and 1307; also 51 for a figure not finite
  *   elements 0 to 50   1001, 1004 and every refusal of the inline model: the code, then zeros
  *   element 0 alone    the detailed model's 51 and 1309
- * 1307 is a wheel not offered; both models also give it for a rotor of no depth, and the inline model for one whose
- * hub, rim and bars leave no face to the air. 51 is a rating without a sound result: its outlets would leave beyond
- * the span of the inlets, take water against their difference, or drain more than the air brings, or its iteration
- * does not settle.
+ * Water is kept at any flows: what the exhaust air loses, in kg/s, the supply air takes up or drains (result 30).
+ * 1307 is a wheel not offered; the detailed model gives it for a diameter outside its construction's range whatever
+ * the air, both models for a rotor of no depth, and the inline model for one whose hub, rim and bars leave no face to
+ * the air. 51 is a rating without a sound result: its outlets would leave beyond the span of the inlets, take water
+ * against their difference, or drain more than the air brings, or its iteration does not settle.
  * Constructions 0 and 2 above 4 m show the message box "Diameter too big" and are rated without a hub. */
 QUENDO_API void QUENDO_CALL GET_WHEELCALC(const uint8_t* flagA, const uint8_t* flagB, const double* inputs,
                                           const char* key, const void* unread5, const void* unread6, double* results);

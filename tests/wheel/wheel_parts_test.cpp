@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "wheel/detailed/pressure_drop.hpp"
+#include "wheel/inline/corrections.hpp"
 #include "wheel/rotor_geometry.hpp"
 
 namespace quendo::wheel::detailed {
@@ -83,3 +84,24 @@ TEST(WheelPressureLoss, IsCalibratedByMaterialHeightAndVelocity) {
 
 }  // namespace
 }  // namespace quendo::wheel::detailed
+
+namespace quendo::wheel::inlined {
+namespace {
+
+TEST(InlineCorrections, TakeAsMuchWaterOffTheSupplyAirAsOffTheExhaustAir) {
+    // Warm air, 8 g/kg apart, through a hybrid rotor of the standard construction with 1.5 mm wells: fast exhaust air
+    // gives off 0.7 % of the difference less, and the supply air, a flow 4 % smaller, takes up as many kg/s less.
+    const WHEEL_CASE_RECORD record = {.inlets = {{30, 50, 3120}, {20, 50, 3000}},
+                                      .material = MATERIAL_HYBRID_K,
+                                      .construction = CONSTRUCTION_INLINE_STANDARD,
+                                      .wellHeight = 0.0015};
+    Sides<DryStream> streams = {{.massFlow = 1.04, .faceVelocity = 4}, {.massFlow = 1, .faceVelocity = 4}};
+    Sides<Efficiencies> efficiencies = {{0.7, 0.5}, {0.7, 0.5}};
+    applyCorrections(record, 0.008, streams, efficiencies);
+    EXPECT_NEAR(static_cast<double>(efficiencies.exhaust.waterContent), 0.5 - 0.007, 1e-9);
+    EXPECT_NEAR(static_cast<double>(efficiencies.supply.waterContent), 0.5 - 0.007 * 1.04, 1e-9);
+    EXPECT_NEAR(static_cast<double>(efficiencies.supply.temperature), 0.7 - 0.037, 1e-9);
+}
+
+}  // namespace
+}  // namespace quendo::wheel::inlined

@@ -34,6 +34,13 @@ WheelInputs inSummer(int construction, int material, double rpm) {
     return with(wheelInputs(construction, material, rpm, summer), {{supplyFlow, 3.3}});
 }
 
+/// NAN stands for a figure that the independent calculation gave before water was kept at unequal flows.
+void expectNearUnlessMoved(double value, double expected, double tolerance) {
+    if (!std::isnan(expected)) {
+        EXPECT_NEAR(value, expected, tolerance);
+    }
+}
+
 TEST(WheelRating, MeetsAnIndependentCalculation) {
     const struct {
         WheelInputs inputs;
@@ -43,13 +50,14 @@ TEST(WheelRating, MeetsAnIndependentCalculation) {
         {wheelInputs(3, 0, 0), 1302, -3.0073, 14.4853, 3.9523, -77.002, 21072.8},
         {wheelInputs(3, 5, 0), 0, -5.1544, 15.2578, 6.8608, -84.525, 43155.6},
         {inSummer(3, 7, 0), 0, 31.7614, 26.8537, 11.1134, -95.555, -24878.8},
-        {inSummer(3, 9, 0), 0, 31.4432, 27.2014, 12.0093, -89.918, -17306.7},
+        // The water that the exhaust air gives off is taken up by 3.3 kg/s of supply air: its outlet water and latent
+        // power have moved since (see KeepsItsWaterAtAnyFlows).
+        {inSummer(3, 9, 0), 0, 31.4432, 27.2014, NAN, -89.918, NAN},
         {wheelInputs(6, 6, 0), 1302, -2.3710, 14.2594, 5.6045, -82.887, 33587.9},
         {wheelInputs(0, 0, 12), 0, -3.72, 13.88, 2.9565, -76, 12570},
         {inSummer(1, 5, 17), 0, 31.19, 27.38, 11.4695, -82, -21410},
         {with(wheelInputs(3, 0, 0, spring), {{wellHeight, 0.0016}}), 0, 10.2085, 18.8224, 5.0000, -130.727, 340.3},
         {with(wheelInputs(3, 1, 0), {{wellHeight, 0.0025}}), 1302, -1.1799, 12.5688, 3.7061, -48.088, 19156.6},
-        {with(wheelInputs(3, 0, 0), {{supplyFlow, 2.5}}), 1302, -0.7308, 18.1395, 3.7104, -77.395, 16106.4},
         {with(wheelInputs(3, 4, 0, spring), {{wellHeight, 0.0016}, {diameter, 2.5}}), 0, 9.5824, 19.4373, 5.9238,
          -76.365, 7384.5},
         {with(wheelInputs(6, 7, 0), {{wellHeight, 0.0025}}), 0, -2.0381, 12.1631, 6.1317, -53.291, 37509.3},
@@ -64,11 +72,12 @@ TEST(WheelRating, MeetsAnIndependentCalculation) {
         SCOPED_TRACE(&expected - cases);
         const WheelResults results = rateWheel(expected.inputs);
         EXPECT_EQ(results[QUENDO_RESULT_CODE], expected.code);
-        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], expected.exhaustOutlet, 5e-5);
-        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], expected.supplyOutlet, 5e-5);
-        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] * 1000, expected.supplyGramsPerKilogram, 5e-5);
-        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_PRESSURE], expected.outletPressure, 5e-4);
-        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_LATENT_POWER], expected.latentPower, 0.05);
+        expectNearUnlessMoved(results[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], expected.exhaustOutlet, 5e-5);
+        expectNearUnlessMoved(results[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], expected.supplyOutlet, 5e-5);
+        expectNearUnlessMoved(results[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] * 1000, expected.supplyGramsPerKilogram,
+                              5e-5);
+        expectNearUnlessMoved(results[QUENDO_WHEEL_OUT_EXHAUST_PRESSURE], expected.outletPressure, 5e-4);
+        expectNearUnlessMoved(results[QUENDO_WHEEL_OUT_LATENT_POWER], expected.latentPower, 0.05);
     }
 }
 
@@ -82,7 +91,7 @@ TEST(WheelRating, DetailedFiguresMeetAnIndependentCalculation) {
     } cases[] = {
         {wheelInputs(3, 0, 0), -5.2269, 8.25683, -82.106, 78.9511, 0.76149, 0.65274},
         {spoked, 0.8798, 2.06121, -90.726, 75.9226, 0.72679, 0.72635},
-        {blocked, 17.1951, 0, -104.685, 74.1613, 0.64716, 0.58510},
+        {blocked, 17.1951, 0, -104.685, 74.1613, 0.64716, NAN},  // unequal flows, as above
         {small, -4.3518, 0, -123.199, 74.7571, 0.76606, 0.76623},
     };
     for (const auto& expected : cases) {
@@ -93,7 +102,7 @@ TEST(WheelRating, DetailedFiguresMeetAnIndependentCalculation) {
         EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_PRESSURE_STANDARD], expected.standardPressure, 5e-4);
         EXPECT_NEAR(results[QUENDO_WHEEL_OUT_RATING_NET_EFFICIENCY], expected.netEfficiency, 5e-5);
         EXPECT_NEAR(results[QUENDO_WHEEL_OUT_EXHAUST_ENTHALPY_EFFICIENCY], expected.exhaustEnthalpy, 5e-6);
-        EXPECT_NEAR(results[QUENDO_WHEEL_OUT_SUPPLY_ENTHALPY_EFFICIENCY], expected.supplyEnthalpy, 5e-6);
+        expectNearUnlessMoved(results[QUENDO_WHEEL_OUT_SUPPLY_ENTHALPY_EFFICIENCY], expected.supplyEnthalpy, 5e-6);
     }
 }
 
@@ -256,6 +265,11 @@ TEST(WheelRating, InlineAnswersKeepToPhysicsOrAreRefused) {
     }
 }
 
+/// A hybrid wheel whose settlement march cannot close the balance: its shares of the heat of condensation grow with
+/// the ratio of the flows, and the supply air takes up the water that the larger exhaust flow gives off.
+const WheelInputs twiceTheExhaustFlowInFrost =
+    with(wheelInputs(3, 6, 0, {{18, 0.0072}, {-20, 0.0005}}), {{exhaustFlow, 6}});
+
 TEST(WheelRating, WritesAsMuchAsItsOutcomeAllows) {
     const WheelInputs detailed = wheelInputs(3, 0, 0);
     const WheelInputs inlined = wheelInputs(2, 0, 12);
@@ -280,10 +294,9 @@ TEST(WheelRating, WritesAsMuchAsItsOutcomeAllows) {
         {"slow air", with(wheelInputs(3, 0, 0, ratingAir), {{supplyFlow, 1}}), 1304, 55},
         {"no temperature", with(detailed, {{exhaustTemperature, NAN}}), 51, 1},
         {"supply air below its dew point", wheelInputs(3, 0, 0, {{18, 0.008}, {35, 0.03}}), 51, 1},
-        {"a balance that runs away", with(wheelInputs(3, 5, 0), {{supplyFlow, 2}}), 51, 1},
-        {"a balance that never closes", with(wheelInputs(3, 5, 0), {{supplyFlow, 1.5}}), 51, 1},
-        {"nor under a warning", with(wheelInputs(3, 5, 0), {{supplyFlow, 1.5}, {exhaustPressure, 400}}), 51, 1},
-        {"nor in a wheel not offered", with(wheelInputs(5, 5, 0), {{supplyFlow, 1.5}}), 1307, 55},
+        {"a balance that never closes", twiceTheExhaustFlowInFrost, 51, 1},
+        {"nor under a warning", with(twiceTheExhaustFlowInFrost, {{exhaustPressure, 400}}), 51, 1},
+        {"nor in a wheel not offered", with(twiceTheExhaustFlowInFrost, {{QUENDO_WHEEL_IN_CONSTRUCTION, 5}}), 1307, 55},
         // Its settlement march would carry the outlets beyond the inlets: that is a wheel too large, not a fault.
         {"a march leaving the inlets in a wheel not offered",
          with(wheelInputs(5, 5, 17, {{20.7, 0.011452}, {-28.8, 0.000255}}), {{diameter, 0.504},
@@ -422,6 +435,135 @@ TEST(WheelRating, ConservesWaterAndHeat) {
     }
     EXPECT_EQ(sieve[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT_EFFICIENCY], 0);
     EXPECT_EQ(sieve[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY], 0);
+}
+
+/// What the exhaust air gives off, the supply air takes up or the rotor drains, in kg/s, at any flows: to a share of
+/// the most that the two streams could trade.
+void expectWaterKept(const WheelResults& out, double share) {
+    const double waterLost = out[exhaustFlow] * (out[exhaustWater] - out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT]);
+    const double waterGained = out[supplyFlow] * (out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] - out[supplyWater]);
+    const double mostTraded =
+        std::min(out[exhaustFlow], out[supplyFlow]) * std::abs(out[exhaustWater] - out[supplyWater]);
+    EXPECT_NEAR(waterLost, waterGained + out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], share * mostTraded);
+    EXPECT_GE(out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 0);
+}
+
+TEST(WheelRating, KeepsItsWaterAtAnyFlows) {
+    // Water moves between the streams in kg/s, to the last digits. The steps by which a sorption wheel closes its heat
+    // balance give the supply air 7 parts of water for every 5 that the exhaust air gives off, and the inline model
+    // takes the inlets' water up again from their humidity: those keep it to 2 %.
+    constexpr double exactly = 1e-9, withinTheirSteps = 0.02;
+    const auto flows = [](const WheelInputs& inputs, double exhaust, double supply) {
+        return with(inputs, {{exhaustFlow, exhaust}, {supplyFlow, supply}});
+    };
+    const auto at = [](const WheelInputs& inputs, double airPressure, int blockedFaceCode) {
+        return with(inputs, {{QUENDO_WHEEL_IN_AIR_PRESSURE, airPressure}, {blockedFace, blockedFaceCode}});
+    };
+    const WheelInputs plain = wheelInputs(3, 0, 0);
+    // Its supply air comes back above its limit after the calibration, and that water drains too.
+    const WheelInputs drainingSorption =
+        wheel(wheelInputs(6, 4, 20, {{28, 0.01263}, {-24, 0.000311}}), 1.64, 2, 0.15, 4.14, 4.14);
+    const WheelInputs sorptionInSummer = wheelInputs(3, 7, 0, summer);
+    const WheelInputs coatingPoint = wheelInputs(3, 4, 0);
+    const WheelInputs coatingPointInSummer = wheelInputs(3, 4, 0, summer);
+    const WheelInputs hybrid = wheelInputs(3, 6, 0);
+    const WheelInputs sieveInSummer = wheelInputs(3, 9, 0, summer);
+    const WheelInputs sieve = wheelInputs(3, 9, 0);
+    // The inline hybrid's supply air takes up at least a fifth of the difference, which a smaller exhaust flow must
+    // give.
+    const WheelInputs inlineHybrid =
+        with(wheel(wheelInputs(0, 6, 12, {{27.6, 0.005183}, {-1.6, 0.002921}}), 1.61, 2, 0.15, 2.9111, 8.7334),
+             {{exhaustPressure, -300},
+              {QUENDO_WHEEL_IN_SUPPLY_PRESSURE, 60},
+              {QUENDO_WHEEL_IN_PRESSURE_DIFFERENCE, 250},
+              {QUENDO_WHEEL_IN_AIR_PRESSURE, 105000},
+              {blockedPercent, 12},
+              {blockedFace, 1}});
+    const struct {
+        const char* what;
+        WheelInputs inputs;
+        int code;
+        double share;
+    } cases[] = {
+        {"plain, condensing, 1:2", flows(plain, 1.5, 3), 1301, exactly},
+        {"plain, condensing, 1:1", plain, 1302, exactly},
+        {"plain, condensing, 2:1", flows(plain, 3, 1.5), 1302, exactly},
+        {"plain, condensing, 2:1 in a small wheel",
+         at(wheel(wheelInputs(3, 0, 14, {{26.6, 0.010805}, {-24.8, 0.000291}}), 0.79, 1.4, 0.2, 0.5827, 0.2914), 98200,
+            0),
+         1302, exactly},
+        {"plain, the supply air at its limit, 4:7",
+         with(at(wheel(wheelInputs(3, 1, 14, {{26.55, 0.01067}, {-19.06, 0.000687}}), 1.044, 2.5, 0.2, 1.157, 2.047),
+                 101716, 4),
+              {{blockedPercent, 10}}),
+         1301, exactly},
+        {"plain, its supply air drained by the calibration, 29:30",
+         at(wheel(wheelInputs(3, 1, 0, {{20.49, 0.00769}, {-24.27, 0.000399}}), 1.76, 2, 0.1, 4.02, 4.16), 101578, 0),
+         1301, exactly},
+        {"sorption, draining after its calibration, 1:2", flows(drainingSorption, 2.07, 4.14), 1301, withinTheirSteps},
+        {"sorption, draining after its calibration, 1:1", drainingSorption, 1302, withinTheirSteps},
+        {"sorption, draining after its calibration, 2:1", flows(drainingSorption, 4.14, 2.07), 51},
+        {"sorption, draining after its calibration, 101:100",
+         with(at(wheel(wheelInputs(6, 5, 0, {{26.24, 0.0119}, {-18.89, 0.000633}}), 2.65, 2, 0.1, 12.44, 12.31), 98339,
+                 4),
+              {{blockedPercent, 10}}),
+         1302, exactly},
+        {"sorption in summer, 1:2", flows(sorptionInSummer, 1.5, 3), 1302, exactly},
+        {"sorption in summer, 1:1", sorptionInSummer, 0, exactly},
+        {"sorption in summer, 2:1", flows(sorptionInSummer, 3, 1.5), 1304, exactly},
+        {"sorption, its coating's point, 1:2", flows(coatingPoint, 1.5, 3), 1304, withinTheirSteps},
+        {"sorption, its coating's point, 1:1", coatingPoint, 0, withinTheirSteps},
+        {"sorption, its coating's point, 2:1", flows(coatingPoint, 3, 1.5), 1304, withinTheirSteps},
+        {"sorption, its coating's point in summer, 1:2", flows(coatingPointInSummer, 1.5, 3), 1302, exactly},
+        {"sorption, its coating's point in summer, 2:1", flows(coatingPointInSummer, 3, 1.5), 1304, exactly},
+        // The exhaust air would give off more than the difference to the supply air's water.
+        {"sorption, the exhaust's water efficiency capped, 3:8", flows(wheelInputs(3, 5, 0), 3, 8), 0,
+         withinTheirSteps},
+        {"sorption, 3:2", flows(wheelInputs(3, 5, 0), 3, 2), 0, withinTheirSteps},
+        {"sorption, 2:1", flows(wheelInputs(3, 5, 0), 3, 1.5), 1304, withinTheirSteps},
+        {"hybrid, 1:2", flows(hybrid, 1.5, 3), 1301, exactly},
+        {"hybrid, 1:1", hybrid, 1302, exactly},
+        {"hybrid, 2:1", flows(hybrid, 3, 1.5), 1304, exactly},
+        {"hybrid, 2:1 in hard frost", twiceTheExhaustFlowInFrost, 51},
+        {"sieve in summer, 1:2", flows(sieveInSummer, 1.5, 3), 1304, exactly},
+        {"sieve in summer, 1:1", sieveInSummer, 0, exactly},
+        {"sieve in summer, 2:1", flows(sieveInSummer, 3, 1.5), 1304, exactly},
+        {"sieve, 1:2", flows(sieve, 1.5, 3), 1301, exactly},
+        {"sieve, 2:1", flows(sieve, 3, 1.5), 1304, exactly},
+        {"inline hybrid, 1:2", flows(inlineHybrid, 1, 2), 0, withinTheirSteps},
+        {"inline hybrid, 1:1", flows(inlineHybrid, 1.5, 1.5), 0, withinTheirSteps},
+        {"inline hybrid, 2:1", flows(inlineHybrid, 2, 1), 0, withinTheirSteps},
+        {"inline hybrid, 1:3", inlineHybrid, 0, withinTheirSteps},
+        // Beyond 5:1 a fifth of the difference in the supply air is more than the exhaust air has to give.
+        {"inline hybrid, 1:6", flows(with(inlineHybrid, {{diameter, 1.8}}), 1, 6), 0, withinTheirSteps},
+        // Sizes that their construction does not offer, whose outlets would leave oversaturated.
+        {"a sorption rotor too small for its spokes",
+         with(at(wheel(wheelInputs(6, 5, 17, {{26.9, 0.012085}, {-24.5, 0.000356}}), 1.36, 2, 0.2, 5.8832, 4.1182),
+                 95000, 5),
+              {{QUENDO_WHEEL_IN_PRESSURE_DIFFERENCE, 250}, {blockedPercent, 1}}),
+         1307},
+        {"a sorption rotor H too small for its spokes",
+         at(wheel(wheelInputs(6, 4, 0, {{24.6, 0.01096}, {-22.7, 0.000509}}), 1.42, 2.2, 0.15, 5.56, 2.83), 94850, 5),
+         1307},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        const WheelResults out = rateWheel(expected.inputs);
+        EXPECT_EQ(out[QUENDO_RESULT_CODE], expected.code);
+        if (expected.code == QUENDO_NO_SOUND_RESULT || expected.code == QUENDO_WHEEL_NOT_OFFERED) continue;
+        expectWaterKept(out, expected.share);
+        expectPossible(out);
+    }
+
+    // Worked figures of an independent calculation. This wheel condenses 5.0208 g per kg of its 3 kg/s of exhaust air;
+    // the 2.5 kg/s of supply air take up half of that, and the other half drains.
+    const WheelResults partlyBalanced = rateWheel(flows(plain, 3, 2.5));
+    EXPECT_NEAR(partlyBalanced[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] * 1000, 1.2 + 2.5104 * 3 / 2.5, 1e-4);
+    EXPECT_NEAR(partlyBalanced[QUENDO_WHEEL_OUT_CONDENSATE_FLOW] * 1000, 2.5104 * 3, 5e-4);
+    // The small wheel's exhaust air gives off 3.71 g/s, of which 1.11 drain.
+    const WheelResults smallPlain = rateWheel(cases[3].inputs);
+    EXPECT_NEAR(smallPlain[QUENDO_WHEEL_OUT_CONDENSATE_FLOW] * 1000, 1.11, 5e-3);
+    EXPECT_NEAR(smallPlain[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT], 0.000291 + (0.00371 - 0.00111) / 0.2914, 4e-5);
 }
 
 TEST(WheelRating, ClassesAWheelWithDryAirAndEqualFlows) {

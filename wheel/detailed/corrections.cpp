@@ -53,18 +53,25 @@ Real temperatureAt(Real enthalpy, Real waterContent) {
     return (enthalpy / 1000 - 2500 * waterContent) / (1.86 * waterContent + 1.005);
 }
 
-/// Gives one stream a new outlet; the other takes up the difference in enthalpy and ends at `otherWaterContent`.
-void exchange(Air& outlet, const Air& newOutlet, Air& other, Real otherWaterContent) {
-    const Real enthalpy =
-        CALC_MOIST_AIR_ENTHALPY(other) + (CALC_MOIST_AIR_ENTHALPY(outlet) - CALC_MOIST_AIR_ENTHALPY(newOutlet));
+/// The mass flow of the stream whose outlet moves over that of the other, which takes up its change of water and heat.
+using FlowRatio = Extended;
+
+FlowRatio supplyOverExhaust(const WHEEL_MODEL_STATE& state) { return perKilogramOfExhaust(state, 1); }
+FlowRatio exhaustOverSupply(const WHEEL_MODEL_STATE& state) { return perKilogramOfSupply(state, 1); }
+
+/// Gives one stream a new outlet; the other takes up the heat that it gives off, and ends at `otherWaterContent`.
+void exchange(Air& outlet, const Air& newOutlet, Air& other, Real otherWaterContent, FlowRatio flowRatio) {
+    const Real enthalpy = CALC_MOIST_AIR_ENTHALPY(other) +
+                          (CALC_MOIST_AIR_ENTHALPY(outlet) - CALC_MOIST_AIR_ENTHALPY(newOutlet)) * flowRatio;
     outlet = newOutlet;
     other = {temperatureAt(enthalpy, otherWaterContent), otherWaterContent};
 }
 
-/// The water content of the other stream once `outlet` has moved to `newOutlet`. A correction is taken to lessen
-/// the transfer, whichever way it went.
-Real returnedWaterContent(const Air& other, const Air& inlet, const Air& outlet, const Air& newOutlet) {
-    const Extended change = ABS(newOutlet.waterContent - outlet.waterContent);
+/// The water content of the other stream once `outlet` has moved to `newOutlet`: it trades that much less water. A
+/// correction is taken to lessen the transfer, whichever way it went.
+Real returnedWaterContent(const Air& other, const Air& inlet, const Air& outlet, const Air& newOutlet,
+                          FlowRatio flowRatio) {
+    const Extended change = ABS(newOutlet.waterContent - outlet.waterContent) * flowRatio;
     return other.waterContent + (outlet.waterContent >= inlet.waterContent ? change : -change);
 }
 
@@ -76,9 +83,9 @@ void followSupplyTemperature(Correction& correction, SupplyLimit supplyLimit) {
     Air supply = {supplyOutletAt(state, correction.efficiencies).temperature, outlets.supply.waterContent};
     if (supplyLimit == SupplyLimit::checked) {
         const Real limit = limitWaterContentOf(state, {supply.temperature, state.inlets.supply.waterContent});
-        outlets.condensate += drainExcess(supply, limit);
+        outlets.condensate += perKilogramOfExhaust(state, drainExcess(supply, limit));
     }
-    exchange(outlets.supply, supply, outlets.exhaust, outlets.exhaust.waterContent);
+    exchange(outlets.supply, supply, outlets.exhaust, outlets.exhaust.waterContent, supplyOverExhaust(state));
 }
 
 void followSupply(Correction& correction) {
@@ -88,7 +95,8 @@ void followSupply(Correction& correction) {
     Outlets& outlets = correction.outlets;
 
     const Air supply = supplyOutletAt(state, correction.efficiencies);
-    const Real waterContent = returnedWaterContent(outlets.exhaust, state.inlets.supply, outlets.supply, supply);
+    const Real waterContent =
+        returnedWaterContent(outlets.exhaust, state.inlets.supply, outlets.supply, supply, supplyOverExhaust(state));
     const Real dewPoint =
         CALC_DEW_POINT(CALC_VAPOUR_PRESSURE(state.inlets.exhaust.waterContent, state.inputs.airPressure));
     const Real enthalpy =
@@ -102,9 +110,12 @@ void followSupply(Correction& correction) {
 
 void followExhaust(Correction& correction) {
     Outlets& outlets = correction.outlets;
-    const Air exhaust = exhaustOutletAt(correction.state, correction.efficiencies);
+    const WHEEL_MODEL_STATE& state = correction.state;
+    const Air exhaust = exhaustOutletAt(state, correction.efficiencies);
+    const FlowRatio flowRatio = exhaustOverSupply(state);
     exchange(outlets.exhaust, exhaust, outlets.supply,
-             returnedWaterContent(outlets.supply, correction.state.inlets.exhaust, outlets.exhaust, exhaust));
+             returnedWaterContent(outlets.supply, state.inlets.exhaust, outlets.exhaust, exhaust, flowRatio),
+             flowRatio);
 }
 
 void followEfficiencies(Correction& correction) { (correction.isCold ? followSupply : followExhaust)(correction); }
@@ -156,11 +167,12 @@ void correctSorption(Correction& correction) {
     if (isMs) apply(coldRulesOfMs);
     followSupply(correction);
 
-    // Air that was at its limit and has not been corrected may come back a last digit above it. That is no new excess.
+    // What the supply air now holds above its limit drains as well. Air that was at its limit and has not been
+    // corrected may come back a last digit above it: that is no new excess.
     constexpr Real roundingNoise = 1e-14;  // kg/kg
     Outlets& outlets = correction.outlets;
     const Real excess = drainExcess(outlets.supply, limitWaterContentOf(state, outlets.supply));
-    if (excess > roundingNoise) outlets.condensate = excess;
+    if (excess > roundingNoise) outlets.condensate += perKilogramOfExhaust(state, excess);
 }
 
 // ---- The hybrid with molecular sieve, with any flows: it carries less water than the hybrid that it is rated as
@@ -202,9 +214,9 @@ void correctSieve(Correction& correction) {
 
 // ---- What the rebuilding of the outlets leaves
 
-/// The calibration rebuilds the water of one stream per kg of air from the change of the other's, so with unequal flows
-/// it can carry a stream back past its own inlet, to water that it never had or never gave. Such a stream leaves with
-/// the water that it came with. One that had settled there already is the final check's to judge.
+/// The calibration rebuilds the water of one stream from the change of the other's, so a stream whose exchange it takes
+/// to nothing can come back a last digit past its own inlet, with water that it never had or never gave. Such a stream
+/// leaves with the water that it came with. One that had settled there already is the final check's to judge.
 void holdWaterOnItsSide(Outlets& outlets, const Outlets& settled, const Sides<Air>& inlets) {
     const auto hold = [](Air& outlet, const Air& settledOutlet, const Air& inlet, const Air& otherInlet) {
         const Extended towardsOther = otherInlet.waterContent - inlet.waterContent;

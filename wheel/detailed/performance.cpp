@@ -8,29 +8,60 @@ namespace {
 
 Real CLAMP_NOT_NEGATIVE(Real x) { return GET_LARGER(x, 0); }
 
-/// Caps one water-content efficiency that is above 1, the exhaust's first. Material H then loses a point of both, down
-/// to 0 at most, and its outlets follow.
-void limitWaterEfficiencies(const WHEEL_MODEL_STATE& state, Outlets& outlets, Sides<Efficiencies>& efficiencies) {
-    constexpr Real cappedEfficiency = 0.98;
-    const auto setExhaust = [&](Real efficiency) {
-        efficiencies.exhaust.waterContent = efficiency;
-        outlets.exhaust.waterContent = exhaustOutletAt(state, efficiencies.exhaust).waterContent;
-    };
-    const auto setSupply = [&](Real efficiency) {
-        efficiencies.supply.waterContent = efficiency;
-        outlets.supply.waterContent = supplyOutletAt(state, efficiencies.supply).waterContent;
-    };
+/// The water of both streams, kg/s: what the exhaust air gives off less what the supply air takes up.
+Extended waterTradedOf(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
+    const auto& [exhaust, supply] = state.inlets;
+    return state.massFlows.exhaust * (exhaust.waterContent - outlets.exhaust.waterContent) -
+           state.massFlows.supply * (outlets.supply.waterContent - supply.waterContent);
+}
 
-    if (efficiencies.exhaust.waterContent > 1) {
-        setExhaust(cappedEfficiency);
-    } else if (efficiencies.supply.waterContent > 1) {
-        setSupply(cappedEfficiency);
+/// Caps one water-content efficiency that is above 1, the exhaust's first. What a stream no longer takes up drains;
+/// what a stream no longer gives off is taken off the drain first, and only then off what the other stream takes up.
+void capWaterEfficiencies(const WHEEL_MODEL_STATE& state, Outlets& outlets, Sides<Efficiencies>& efficiencies) {
+    constexpr Real cappedEfficiency = 0.98;
+    const bool capsExhaust = efficiencies.exhaust.waterContent > 1;
+    if (!capsExhaust && !(efficiencies.supply.waterContent > 1)) return;
+
+    const Extended tradedBefore = waterTradedOf(state, outlets);
+    if (capsExhaust) {
+        efficiencies.exhaust.waterContent = cappedEfficiency;
+        outlets.exhaust.waterContent = exhaustOutletAt(state, efficiencies.exhaust).waterContent;
+    } else {
+        efficiencies.supply.waterContent = cappedEfficiency;
+        outlets.supply.waterContent = supplyOutletAt(state, efficiencies.supply).waterContent;
     }
-    if (state.rotor.material.code == MATERIAL_SORPTION_H) {
-        constexpr Real coatingDeduction = 0.01;
-        setExhaust(GET_LARGER(efficiencies.exhaust.waterContent - coatingDeduction, 0));
-        setSupply(GET_LARGER(efficiencies.supply.waterContent - coatingDeduction, 0));
+    const auto& [exhaustFlow, supplyFlow] = state.massFlows;
+    const Real drained = exhaustFlow * outlets.condensate + (waterTradedOf(state, outlets) - tradedBefore);  // kg/s
+    outlets.condensate = GET_LARGER(drained, 0) / exhaustFlow;
+    if (drained >= 0) return;
+
+    if (capsExhaust) {
+        outlets.supply.waterContent += drained / supplyFlow;
+        efficiencies.supply.waterContent = supplyEfficienciesOf(state, outlets.supply).waterContent;
+    } else {
+        outlets.exhaust.waterContent += drained / exhaustFlow;
+        efficiencies.exhaust.waterContent = exhaustEfficienciesOf(state, outlets.exhaust).waterContent;
     }
+}
+
+/// Material H loses a point of the water that its coating passes on, down to 0 at most: the stream that gives it off
+/// a point of its efficiency, and the one that takes it up as much water in kg/s.
+void deductCoatingPoint(const WHEEL_MODEL_STATE& state, Outlets& outlets, Sides<Efficiencies>& efficiencies) {
+    constexpr Real coatingDeduction = 0.01;
+    const bool isExhaustGiving = state.waterDifference >= 0;
+    Real& exhaustEfficiency = efficiencies.exhaust.waterContent;
+    Real& supplyEfficiency = efficiencies.supply.waterContent;
+    const Extended exhaustDeduction = coatingDeduction * (isExhaustGiving ? 1 : perKilogramOfExhaust(state, 1));
+    const Extended supplyDeduction = coatingDeduction * (isExhaustGiving ? perKilogramOfSupply(state, 1) : 1);
+    exhaustEfficiency = GET_LARGER(exhaustEfficiency - exhaustDeduction, 0);
+    supplyEfficiency = GET_LARGER(supplyEfficiency - supplyDeduction, 0);
+    outlets.exhaust.waterContent = exhaustOutletAt(state, efficiencies.exhaust).waterContent;
+    outlets.supply.waterContent = supplyOutletAt(state, efficiencies.supply).waterContent;
+}
+
+void limitWaterEfficiencies(const WHEEL_MODEL_STATE& state, Outlets& outlets, Sides<Efficiencies>& efficiencies) {
+    capWaterEfficiencies(state, outlets, efficiencies);
+    if (state.rotor.material.code == MATERIAL_SORPTION_H) deductCoatingPoint(state, outlets, efficiencies);
     efficiencies.exhaust.waterContent = CLAMP_NOT_NEGATIVE(efficiencies.exhaust.waterContent);
     efficiencies.supply.waterContent = CLAMP_NOT_NEGATIVE(efficiencies.supply.waterContent);
 }

@@ -19,12 +19,6 @@ constexpr DiameterRange diameterRanges[] = {
     {CONSTRUCTION_SPOKED, from(1.6).upTo(3.8)},
 };
 
-bool isDiameterOffered(const WHEEL_INPUTS& inputs) {
-    const DiameterRange* range =
-        findRowBy(diameterRanges, &DiameterRange::construction, storeInt16(inputs.wheelConstructionCode));
-    return range && range->diameter.contains(Real(ROUND(inputs.rotorDiameter, 3)));
-}
-
 /// The losses of both streams, for the actual air and for standard air, Pa.
 using Losses = std::array<Real, 4>;
 
@@ -55,6 +49,12 @@ ResultCode warningOf(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
 }
 
 }  // namespace
+
+bool isDiameterOffered(const WHEEL_INPUTS& inputs) {
+    const DiameterRange* range =
+        findRowBy(diameterRanges, &DiameterRange::construction, storeInt16(inputs.wheelConstructionCode));
+    return range && range->diameter.contains(Real(ROUND(inputs.rotorDiameter, 3)));
+}
 
 ResultCode CHECK_WHEEL_RESULT(const WHEEL_INPUTS& inputs, const WHEEL_RESULTS& results) {
     const Sides<Air> inlets = inletsOf(inputs);

@@ -123,16 +123,17 @@ bool marchCondensation(const WHEEL_MODEL_STATE& state, const CondensationMarch& 
 }
 
 /// Holds the exhaust air to its limit. The supply air takes a share of the water, as far as it can; the rest drains.
+/// The share and the condensate are per kg of exhaust air.
 Outlets condense(const WHEEL_MODEL_STATE& state, Outlets outlets, Real exhaustLimit, Real supplyShare) {
     const Real condensed = outlets.exhaust.waterContent - exhaustLimit;
     const Real supplyBefore = outlets.supply.waterContent;
     const Real supplyLimit = limitWaterContentOf(state, outlets.supply);
 
     Real takenUp = supplyShare * condensed;
-    outlets.supply.waterContent += takenUp;
+    outlets.supply.waterContent += perKilogramOfSupply(state, takenUp);
     if (outlets.supply.waterContent > supplyLimit) {
         outlets.supply.waterContent = supplyLimit;
-        takenUp = supplyLimit - supplyBefore;
+        takenUp = perKilogramOfExhaust(state, supplyLimit - supplyBefore);
     }
     outlets.exhaust.waterContent = exhaustLimit;
     outlets.condensate = condensed - takenUp;
@@ -208,7 +209,9 @@ bool marchSorption(const WHEEL_MODEL_STATE& state, Settlement& settlement) {
             supply.temperature -= steps * 0.005;
             exhaust.temperature += steps * 0.0025;
         } else if (isOpen(residual)) {
-            supply = {supply.temperature + steps * 0.0025, supply.waterContent + steps * 0.000007};
+            // Calibration: the supply air takes up 7 parts of water for every 5 that the exhaust air gives off.
+            supply = {supply.temperature + steps * 0.0025,
+                      supply.waterContent + perKilogramOfSupply(state, steps * 0.000007)};
             exhaust = {exhaust.temperature - steps * 0.001, exhaust.waterContent - steps * 0.000005};
         }
     });
@@ -217,12 +220,16 @@ bool marchSorption(const WHEEL_MODEL_STATE& state, Settlement& settlement) {
 bool settleSorption(const WHEEL_MODEL_STATE& state, Real exhaustLimit, Settlement& settlement) {
     Outlets& outlets = settlement.outlets;
     if (outlets.exhaust.waterContent >= exhaustLimit) {
-        outlets.supply.waterContent = outlets.supply.waterContent + outlets.exhaust.waterContent - exhaustLimit;
+        // Term by term, which at equal flows is the supply's water plus the exhaust's less the limit, to the last bit.
+        outlets.supply.waterContent = outlets.supply.waterContent +
+                                      perKilogramOfSupply(state, outlets.exhaust.waterContent) -
+                                      perKilogramOfSupply(state, exhaustLimit);
         outlets.exhaust.waterContent = exhaustLimit;
     }
     if (!isCloseEnough(state, settlement) && !marchSorption(state, settlement)) return false;
 
-    outlets.condensate = drainExcess(outlets.supply, limitWaterContentOf(state, outlets.supply));
+    outlets.condensate +=
+        perKilogramOfExhaust(state, drainExcess(outlets.supply, limitWaterContentOf(state, outlets.supply)));
     return true;
 }
 

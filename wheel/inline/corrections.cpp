@@ -35,10 +35,11 @@ constexpr CorrectionRule coldRules[] = {
     {MATERIAL_PLAIN_A, above(3.5).upTo(5.5), below(0.006_s), {}, 1.025_s},
 };
 
-/// A deduction takes an efficiency down to 0 at most: a wheel that exchanges nothing cannot exchange less.
-void applyRule(const CorrectionRule& rule, DryStream& stream, Efficiencies& efficiencies) {
+/// A deduction takes an efficiency down to 0 at most: a wheel that exchanges nothing cannot exchange less. A stream
+/// loses `waterShare` of a water deduction: the supply air takes up as many kg/s less as the exhaust air gives off.
+void applyRule(const CorrectionRule& rule, Extended waterShare, DryStream& stream, Efficiencies& efficiencies) {
     efficiencies.temperature = GET_LARGER(efficiencies.temperature - rule.deduction.temperature, 0);
-    efficiencies.waterContent = GET_LARGER(efficiencies.waterContent - rule.deduction.waterContent, 0);
+    efficiencies.waterContent = GET_LARGER(efficiencies.waterContent - rule.deduction.waterContent * waterShare, 0);
     stream.pressureLoss *= rule.lossFactor;
 }
 
@@ -59,8 +60,9 @@ void applyCorrections(const WHEEL_CASE_RECORD& record, Real waterDifference, Sid
     for (const CorrectionRule& rule : isWarm ? Rules(warmRules) : Rules(coldRules)) {
         if (rule.material == record.material && rule.faceVelocity.contains(faceVelocity) &&
             rule.waterDifference.contains(waterDifference)) {
-            applyRule(rule, streams.exhaust, efficiencies.exhaust);
-            applyRule(rule, streams.supply, efficiencies.supply);
+            applyRule(rule, 1, streams.exhaust, efficiencies.exhaust);
+            applyRule(rule, streams.exhaust.massFlow / Extended(streams.supply.massFlow), streams.supply,
+                      efficiencies.supply);
         }
     }
 }

@@ -100,6 +100,19 @@ void shareOutWater(const DryWheel& wheel, MoistOutlets& outlets) {
     holdToHumidityLimit(wheel, outlets.supply);
 }
 
+/// A larger supply flow takes up `carried` per kg of its air, and the exhaust air gives off as many kg/s, as far as it
+/// has water above the supply air's; beyond that the supply air takes up no more than it gives off.
+void giveWhatSupplyTakes(const DryWheel& wheel, Extended carried, MoistOutlets& outlets) {
+    const Real flowRatio = wheel.streams.supply.massFlow / wheel.streams.exhaust.massFlow;
+    if (!(flowRatio > 1)) return;
+    const Real supplyInlet = wheel.inlets.supply.waterContent;
+    outlets.exhaust.waterContent = wheel.inlets.exhaust.waterContent - carried * flowRatio;
+    if (outlets.exhaust.waterContent < supplyInlet) {
+        outlets.exhaust.waterContent = supplyInlet;
+        outlets.supply.waterContent = supplyInlet + wheel.waterDifference / flowRatio;
+    }
+}
+
 /// The outlets of condensing air at these temperatures.
 MoistOutlets condensingOutletsAt(const DryWheel& wheel, const Sides<Real>& temperatures) {
     constexpr Real leastHybridEfficiency = 0.2_s;
@@ -113,6 +126,7 @@ MoistOutlets condensingOutletsAt(const DryWheel& wheel, const Sides<Real>& tempe
         outlets.supply.waterContent = supplyInlet + carried;
         outlets.exhaust.waterContent =
             wheel.inlets.exhaust.waterContent - (outlets.supply.waterContent > supplyInlet ? carried : -carried);
+        if (outlets.supply.waterContent > supplyInlet) giveWhatSupplyTakes(wheel, carried, outlets);
     }
     outlets.waterEfficiencies = waterEfficienciesOf(wheel, outlets, wheel.waterDifference);
     return outlets;

@@ -237,7 +237,8 @@ TEST(WheelSelection, WheelsWhoseIterationGoesRoundFail) {
     selection.inputs[QUENDO_WHEEL_IN_SUPPLY_FLOW] = 1000;  // as if given in m³/h
     const std::vector<Entry> entries = entriesOf(selection.run());
     ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(entries.back(), (Entry{"EQ.K/3600/2", "51"}));
+    // The 3600 mm wheel settles, but its exhaust air loses less than the 50 Pa that a listed wheel must.
+    EXPECT_EQ(entries.back(), (Entry{"EQ.K/3100/2", "51"}));
 }
 
 TEST(WheelSelection, AirBeyondSaturationFailsEveryWheelThatIsOffered) {
