@@ -15,6 +15,11 @@ constexpr Real roundingNoise = 1e-9;
 constexpr Real crossflowBalance = 0.1;
 constexpr Real marchingBalance = 0.25;
 
+/// The share of the most water that two streams could trade, the smaller flow times the difference of their water
+/// contents, by which what one gives off may differ from what the other takes up and what drains. The steps by which a
+/// sorption wheel closes its heat balance move its outlets' water 7 : 5.
+constexpr Real wheelWaterBalance = 0.02;
+
 /// Whether `value` lies between two bounds, both included, give or take the rounding noise. A NaN does not.
 bool isWithinSpan(Extended value, Extended first, Extended second);
 

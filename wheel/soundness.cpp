@@ -17,6 +17,19 @@ bool hasPhysicalTemperatures(const WheelFigures& figures) {
            isFraction(figures.efficiencies.exhaust.temperature) && isFraction(figures.efficiencies.supply.temperature);
 }
 
+/// What the exhaust air gives off, the supply air takes up or the rotor drains, in kg/s.
+bool isWaterKept(const WheelFigures& figures) {
+    const auto& [exhaustFlow, supplyFlow] = figures.massFlows;
+    const Sides<Air>& inlets = figures.inlets;
+    const Sides<Air>& outlets = figures.outlets;
+    const Extended givenOff = exhaustFlow * (inlets.exhaust.waterContent - outlets.exhaust.waterContent);
+    const Extended takenUp = supplyFlow * (outlets.supply.waterContent - inlets.supply.waterContent);
+    const Extended mostTraded =
+        GET_SMALLER(exhaustFlow, supplyFlow) * ABS(inlets.exhaust.waterContent - inlets.supply.waterContent);
+    const Extended noise = roundingNoise * (exhaustFlow + supplyFlow);
+    return ABS(givenOff - takenUp - figures.condensateFlow) <= wheelWaterBalance * mostTraded + noise;
+}
+
 bool hasPhysicalWaterContents(const WheelFigures& figures) {
     const Real exhaustInlet = figures.inlets.exhaust.waterContent;
     const Real supplyInlet = figures.inlets.supply.waterContent;
@@ -27,7 +40,7 @@ bool hasPhysicalWaterContents(const WheelFigures& figures) {
     return isWithinInlets(supplyOutlet, exhaustInlet, supplyInlet) && supplyOutlet >= 0 && exhaustOutlet >= 0 &&
            exhaustLoss * (exhaustInlet - supplyInlet) >= 0 && isFraction(figures.efficiencies.exhaust.waterContent) &&
            isFraction(figures.efficiencies.supply.waterContent) && figures.condensateFlow >= 0 &&
-           figures.condensateFlow <= broughtWater;
+           figures.condensateFlow <= broughtWater && isWaterKept(figures);
 }
 
 }  // namespace

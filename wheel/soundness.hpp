@@ -18,8 +18,9 @@ struct WheelFigures {
 
 /// Whether two streams can leave a wheel as the figures say: each outlet within the span of the inlet temperatures,
 /// efficiencies that are fractions, the supply air between the inlets' water contents, water gone only from the
-/// wetter stream towards the drier, no outlet with less than none, no more drained than the streams bring, and the
-/// air moving. Far from the operating points of their fits the models can break each of these.
+/// wetter stream towards the drier, no outlet with less than none, no more drained than the streams bring, the water
+/// that one stream gives off taken up by the other or drained, and the air moving. Far from the operating points of
+/// their fits the models can break each of these.
 bool isPhysical(const WheelFigures& figures);
 
 }  // namespace quendo::wheel

@@ -98,8 +98,12 @@ TEST(InlineCorrections, TakeAsMuchWaterOffTheSupplyAirAsOffTheExhaustAir) {
     Sides<DryStream> streams = {{.massFlow = 1.04, .faceVelocity = 4}, {.massFlow = 1, .faceVelocity = 4}};
     Sides<Efficiencies> efficiencies = {{0.7, 0.5}, {0.7, 0.5}};
     applyCorrections(record, 0.008, streams, efficiencies);
-    EXPECT_NEAR(static_cast<double>(efficiencies.exhaust.waterContent), 0.5 - 0.007, 1e-9);
-    EXPECT_NEAR(static_cast<double>(efficiencies.supply.waterContent), 0.5 - 0.007 * 1.04, 1e-9);
+    const auto lessWater = [](const DryStream& stream, const Efficiencies& corrected) {
+        return static_cast<double>(stream.massFlow * (0.5 - corrected.waterContent));  // kg/s per kg/kg
+    };
+    EXPECT_NEAR(lessWater(streams.exhaust, efficiencies.exhaust), 1.04 * 0.007, 1e-9);
+    EXPECT_NEAR(lessWater(streams.supply, efficiencies.supply), lessWater(streams.exhaust, efficiencies.exhaust),
+                1e-12);
     EXPECT_NEAR(static_cast<double>(efficiencies.supply.temperature), 0.7 - 0.037, 1e-9);
 }
 

@@ -34,7 +34,7 @@ WheelInputs inSummer(int construction, int material, double rpm) {
     return with(wheelInputs(construction, material, rpm, summer), {{supplyFlow, 3.3}});
 }
 
-/// NAN stands for a figure that the independent calculation gave before water was kept at unequal flows.
+/// NAN: no independent figure to meet.
 void expectNearUnlessMoved(double value, double expected, double tolerance) {
     if (!std::isnan(expected)) {
         EXPECT_NEAR(value, expected, tolerance);
@@ -50,8 +50,7 @@ TEST(WheelRating, MeetsAnIndependentCalculation) {
         {wheelInputs(3, 0, 0), 1302, -3.0073, 14.4853, 3.9523, -77.002, 21072.8},
         {wheelInputs(3, 5, 0), 0, -5.1544, 15.2578, 6.8608, -84.525, 43155.6},
         {inSummer(3, 7, 0), 0, 31.7614, 26.8537, 11.1134, -95.555, -24878.8},
-        // The water that the exhaust air gives off is taken up by 3.3 kg/s of supply air: its outlet water and latent
-        // power have moved since (see KeepsItsWaterAtAnyFlows).
+        // 3.3 kg/s of supply air take up what 3 kg/s of exhaust air give off: KeepsItsWaterAtAnyFlows checks its water.
         {inSummer(3, 9, 0), 0, 31.4432, 27.2014, NAN, -89.918, NAN},
         {wheelInputs(6, 6, 0), 1302, -2.3710, 14.2594, 5.6045, -82.887, 33587.9},
         {wheelInputs(0, 0, 12), 0, -3.72, 13.88, 2.9565, -76, 12570},
@@ -195,17 +194,21 @@ void expectPossible(const WheelResults& out) {
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](double figure) { return std::isfinite(figure); }));
 }
 
-/// The water that one stream loses, the other takes up or drains.
-void expectWaterConserved(const WheelResults& out) {
+/// How closely a model keeps its water, as a share of the most that the two streams could trade.
+constexpr double exactly = 1e-9;             // nothing but arithmetic moves it
+constexpr double byTheSettlingSteps = 0.02;  // a sorption wheel closes its heat balance in steps of water 7 : 5
+constexpr double atStandardDensity = 0.01;   // the inline model's streams are the given ones, 1 % lighter
+
+/// What the exhaust air gives off, the supply air takes up or the rotor drains, in kg/s, at any flows. The inline
+/// model takes its inlets' water up again from their humidity, a little apart from the given ones.
+void expectWaterConserved(const WheelResults& out, double share) {
     const double waterLost = out[exhaustFlow] * (out[exhaustWater] - out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT]);
     const double waterGained = out[supplyFlow] * (out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] - out[supplyWater]);
-    const int material = static_cast<int>(out[QUENDO_WHEEL_IN_MATERIAL]);
-    // The inline model's streams are the given ones at standard density, 1 % lighter. The steps that close the heat
-    // balance of a detailed sorption wheel add a little water.
-    const double tolerance = out[QUENDO_WHEEL_IN_CONSTRUCTION] <= 2 ? 0.01 * std::abs(waterLost) + 1e-7
-                             : material == 5 || material == 7       ? 0.005 * std::abs(waterLost)
-                                                                    : 1e-12;
-    EXPECT_NEAR(waterLost, waterGained + out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], tolerance);
+    const double mostTraded =
+        std::min(out[exhaustFlow], out[supplyFlow]) * std::abs(out[exhaustWater] - out[supplyWater]);
+    const double retakenWater = out[QUENDO_WHEEL_IN_CONSTRUCTION] <= 2 ? 1e-7 : 0;  // kg/s
+    EXPECT_NEAR(waterLost, waterGained + out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], share * mostTraded + retakenWater);
+    EXPECT_GE(out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 0);
 }
 
 /// The heat that the exhaust air gives off, the supply air takes up, as far as the detailed model balances it.
@@ -261,7 +264,7 @@ TEST(WheelRating, InlineAnswersKeepToPhysicsOrAreRefused) {
         EXPECT_EQ(results[QUENDO_RESULT_CODE], expected.code);
         if (results[QUENDO_RESULT_CODE] != QUENDO_OK) continue;
         expectPossible(results);
-        expectWaterConserved(results);
+        expectWaterConserved(results, atStandardDensity);
     }
 }
 
@@ -363,7 +366,7 @@ TEST(WheelRating, ConservesWaterAndHeat) {
             for (const double height : {0.0016, 0.0018, 0.002, 0.0022, 0.0025}) {
                 SCOPED_TRACE(testing::Message() << material << " " << height << " " << season.supply.temperature);
                 const WheelResults out = rateWheel(with(wheelInputs(3, material, 0, season), {{wellHeight, height}}));
-                expectWaterConserved(out);
+                expectWaterConserved(out, material == 5 || material == 7 ? byTheSettlingSteps : exactly);
                 expectHeatConserved(out);
             }
         }
@@ -423,7 +426,7 @@ TEST(WheelRating, ConservesWaterAndHeat) {
 
     // By an independent calculation: with no water carried, the heat of the one stream is that of the other.
     const WheelResults sieve = rateWheel(sieveWithoutWater);
-    expectWaterConserved(sieve);
+    expectWaterConserved(sieve, exactly);
     expectHeatConserved(sieve);
     EXPECT_NEAR(sieve[QUENDO_WHEEL_OUT_EXHAUST_TEMPERATURE], 30.156, 5e-4);
     EXPECT_NEAR(sieve[QUENDO_WHEEL_OUT_SUPPLY_TEMPERATURE], 25.952, 5e-4);
@@ -437,22 +440,7 @@ TEST(WheelRating, ConservesWaterAndHeat) {
     EXPECT_EQ(sieve[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT_EFFICIENCY], 0);
 }
 
-/// What the exhaust air gives off, the supply air takes up or the rotor drains, in kg/s, at any flows: to a share of
-/// the most that the two streams could trade.
-void expectWaterKept(const WheelResults& out, double share) {
-    const double waterLost = out[exhaustFlow] * (out[exhaustWater] - out[QUENDO_WHEEL_OUT_EXHAUST_WATER_CONTENT]);
-    const double waterGained = out[supplyFlow] * (out[QUENDO_WHEEL_OUT_SUPPLY_WATER_CONTENT] - out[supplyWater]);
-    const double mostTraded =
-        std::min(out[exhaustFlow], out[supplyFlow]) * std::abs(out[exhaustWater] - out[supplyWater]);
-    EXPECT_NEAR(waterLost, waterGained + out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], share * mostTraded);
-    EXPECT_GE(out[QUENDO_WHEEL_OUT_CONDENSATE_FLOW], 0);
-}
-
 TEST(WheelRating, KeepsItsWaterAtAnyFlows) {
-    // Water moves between the streams in kg/s, to the last digits. The steps by which a sorption wheel closes its heat
-    // balance give the supply air 7 parts of water for every 5 that the exhaust air gives off, and the inline model
-    // takes the inlets' water up again from their humidity: those keep it to 2 %.
-    constexpr double exactly = 1e-9, withinTheirSteps = 0.02;
     const auto flows = [](const WheelInputs& inputs, double exhaust, double supply) {
         return with(inputs, {{exhaustFlow, exhaust}, {supplyFlow, supply}});
     };
@@ -500,8 +488,9 @@ TEST(WheelRating, KeepsItsWaterAtAnyFlows) {
         {"plain, its supply air drained by the calibration, 29:30",
          at(wheel(wheelInputs(3, 1, 0, {{20.49, 0.00769}, {-24.27, 0.000399}}), 1.76, 2, 0.1, 4.02, 4.16), 101578, 0),
          1301, exactly},
-        {"sorption, draining after its calibration, 1:2", flows(drainingSorption, 2.07, 4.14), 1301, withinTheirSteps},
-        {"sorption, draining after its calibration, 1:1", drainingSorption, 1302, withinTheirSteps},
+        {"sorption, draining after its calibration, 1:2", flows(drainingSorption, 2.07, 4.14), 1301,
+         byTheSettlingSteps},
+        {"sorption, draining after its calibration, 1:1", drainingSorption, 1302, byTheSettlingSteps},
         {"sorption, draining after its calibration, 2:1", flows(drainingSorption, 4.14, 2.07), 51},
         {"sorption, draining after its calibration, 101:100",
          with(at(wheel(wheelInputs(6, 5, 0, {{26.24, 0.0119}, {-18.89, 0.000633}}), 2.65, 2, 0.1, 12.44, 12.31), 98339,
@@ -511,31 +500,34 @@ TEST(WheelRating, KeepsItsWaterAtAnyFlows) {
         {"sorption in summer, 1:2", flows(sorptionInSummer, 1.5, 3), 1302, exactly},
         {"sorption in summer, 1:1", sorptionInSummer, 0, exactly},
         {"sorption in summer, 2:1", flows(sorptionInSummer, 3, 1.5), 1304, exactly},
-        {"sorption, its coating's point, 1:2", flows(coatingPoint, 1.5, 3), 1304, withinTheirSteps},
-        {"sorption, its coating's point, 1:1", coatingPoint, 0, withinTheirSteps},
-        {"sorption, its coating's point, 2:1", flows(coatingPoint, 3, 1.5), 1304, withinTheirSteps},
+        {"sorption, its coating's point, 1:2", flows(coatingPoint, 1.5, 3), 1304, byTheSettlingSteps},
+        {"sorption, its coating's point, 1:1", coatingPoint, 0, byTheSettlingSteps},
+        {"sorption, its coating's point, 2:1", flows(coatingPoint, 3, 1.5), 1304, byTheSettlingSteps},
         {"sorption, its coating's point in summer, 1:2", flows(coatingPointInSummer, 1.5, 3), 1302, exactly},
         {"sorption, its coating's point in summer, 2:1", flows(coatingPointInSummer, 3, 1.5), 1304, exactly},
         // The exhaust air would give off more than the difference to the supply air's water.
         {"sorption, the exhaust's water efficiency capped, 3:8", flows(wheelInputs(3, 5, 0), 3, 8), 0,
-         withinTheirSteps},
-        {"sorption, 3:2", flows(wheelInputs(3, 5, 0), 3, 2), 0, withinTheirSteps},
-        {"sorption, 2:1", flows(wheelInputs(3, 5, 0), 3, 1.5), 1304, withinTheirSteps},
+         byTheSettlingSteps},
+        {"sorption, 3:2", flows(wheelInputs(3, 5, 0), 3, 2), 0, byTheSettlingSteps},
+        {"sorption, 2:1", flows(wheelInputs(3, 5, 0), 3, 1.5), 1304, byTheSettlingSteps},
         {"hybrid, 1:2", flows(hybrid, 1.5, 3), 1301, exactly},
         {"hybrid, 1:1", hybrid, 1302, exactly},
         {"hybrid, 2:1", flows(hybrid, 3, 1.5), 1304, exactly},
         {"hybrid, 2:1 in hard frost", twiceTheExhaustFlowInFrost, 51},
+        // Its settlement's steps would leave 2.2 % of the water unaccounted for.
+        {"sorption, hot exhaust air against hard frost",
+         wheel(wheelInputs(3, 4, 0, {{43.45, 0.00518}, {-27.29, 0.000283}}), 2.05, 2.5, 0.2, 7.9, 14.2), 51},
         {"sieve in summer, 1:2", flows(sieveInSummer, 1.5, 3), 1304, exactly},
         {"sieve in summer, 1:1", sieveInSummer, 0, exactly},
         {"sieve in summer, 2:1", flows(sieveInSummer, 3, 1.5), 1304, exactly},
         {"sieve, 1:2", flows(sieve, 1.5, 3), 1301, exactly},
         {"sieve, 2:1", flows(sieve, 3, 1.5), 1304, exactly},
-        {"inline hybrid, 1:2", flows(inlineHybrid, 1, 2), 0, withinTheirSteps},
-        {"inline hybrid, 1:1", flows(inlineHybrid, 1.5, 1.5), 0, withinTheirSteps},
-        {"inline hybrid, 2:1", flows(inlineHybrid, 2, 1), 0, withinTheirSteps},
-        {"inline hybrid, 1:3", inlineHybrid, 0, withinTheirSteps},
+        {"inline hybrid, 1:2", flows(inlineHybrid, 1, 2), 0, atStandardDensity},
+        {"inline hybrid, 1:1", flows(inlineHybrid, 1.5, 1.5), 0, atStandardDensity},
+        {"inline hybrid, 2:1", flows(inlineHybrid, 2, 1), 0, atStandardDensity},
+        {"inline hybrid, 1:3", inlineHybrid, 0, atStandardDensity},
         // Beyond 5:1 a fifth of the difference in the supply air is more than the exhaust air has to give.
-        {"inline hybrid, 1:6", flows(with(inlineHybrid, {{diameter, 1.8}}), 1, 6), 0, withinTheirSteps},
+        {"inline hybrid, 1:6", flows(with(inlineHybrid, {{diameter, 1.8}}), 1, 6), 0, atStandardDensity},
         // Sizes that their construction does not offer, whose outlets would leave oversaturated.
         {"a sorption rotor too small for its spokes",
          with(at(wheel(wheelInputs(6, 5, 17, {{26.9, 0.012085}, {-24.5, 0.000356}}), 1.36, 2, 0.2, 5.8832, 4.1182),
@@ -551,7 +543,7 @@ TEST(WheelRating, KeepsItsWaterAtAnyFlows) {
         const WheelResults out = rateWheel(expected.inputs);
         EXPECT_EQ(out[QUENDO_RESULT_CODE], expected.code);
         if (expected.code == QUENDO_NO_SOUND_RESULT || expected.code == QUENDO_WHEEL_NOT_OFFERED) continue;
-        expectWaterKept(out, expected.share);
+        expectWaterConserved(out, expected.share);
         expectPossible(out);
     }
 

@@ -215,8 +215,8 @@ void correctSieve(Correction& correction) {
 // ---- What the rebuilding of the outlets leaves
 
 /// The calibration rebuilds the water of one stream from the change of the other's, so a stream whose exchange it takes
-/// to nothing can come back a last digit past its own inlet, with water that it never had or never gave. Such a stream
-/// leaves with the water that it came with. One that had settled there already is the final check's to judge.
+/// to nothing can come back past its own inlet, with water that it never had or never gave. Such a stream leaves with
+/// the water that it came with. One that had settled there already is the final check's to judge.
 void holdWaterOnItsSide(Outlets& outlets, const Outlets& settled, const Sides<Air>& inlets) {
     const auto hold = [](Air& outlet, const Air& settledOutlet, const Air& inlet, const Air& otherInlet) {
         const Extended towardsOther = otherInlet.waterContent - inlet.waterContent;

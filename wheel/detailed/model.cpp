@@ -139,11 +139,9 @@ WHEEL_RESULTS RUN_WHEEL_MODEL(const WHEEL_INPUTS& inputs, CALL_STATE& call) {
     if (refusal != CODE_OK) return {.resultCode = refusal};
 
     auto [results, hasRunAway] = runWheel(inputs, rotor, storeInt16(inputs.rotorMaterialCode), call);
-    if (hasRunAway || hasOversaturatedOutlet(results, inputs.airPressure)) {
-        // A size that is not built is not offered, whatever its figures; the final check says so.
-        if (isDiameterOffered(inputs)) return {.resultCode = CODE_INTERNAL_ERROR};
-        results = {.resultCode = CODE_INTERNAL_ERROR};
-    }
+    // A size that is not built is not offered, whatever its figures: the final check says so.
+    const bool hasNoResult = hasRunAway || hasOversaturatedOutlet(results, inputs.airPressure);
+    if (hasNoResult && isDiameterOffered(inputs)) return {.resultCode = CODE_INTERNAL_ERROR};
 
     addRatingFigures(inputs, RUN_RATING_VARIANT(inputs, rotor, call), results);
     addEnthalpyEfficiencies(inputs, results);

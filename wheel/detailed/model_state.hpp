@@ -46,13 +46,13 @@ constexpr Real velocityOf(Real massFlow, Real temperature, Real airPressure, Rea
     return massFlow / (dryAirDensity(airPressure, temperature + zeroCelsius) * area);
 }
 
-/// What one stream gives, the other takes up in the same kg/s or W: these turn an amount per kg of one stream's air
-/// into as much per kg of the other's. At equal flows they change no bit.
-constexpr Extended perKilogramOfSupply(const WHEEL_MODEL_STATE& state, Extended perKilogramOfExhaust) {
-    return perKilogramOfExhaust * (state.massFlows.exhaust / Extended(state.massFlows.supply));
+/// What one stream gives, the other takes up in the same kg/s or W: these turn an amount per kg of the other stream's
+/// air into as much per kg of this one's. At equal flows they change no bit.
+constexpr Extended perKilogramOfSupply(const WHEEL_MODEL_STATE& state, Extended exhaustAmount) {
+    return exhaustAmount * (state.massFlows.exhaust / Extended(state.massFlows.supply));
 }
-constexpr Extended perKilogramOfExhaust(const WHEEL_MODEL_STATE& state, Extended perKilogramOfSupply) {
-    return perKilogramOfSupply * (state.massFlows.supply / Extended(state.massFlows.exhaust));
+constexpr Extended perKilogramOfExhaust(const WHEEL_MODEL_STATE& state, Extended supplyAmount) {
+    return supplyAmount * (state.massFlows.supply / Extended(state.massFlows.exhaust));
 }
 
 /// The most water, in kg/kg, that this air may carry out of the wheel.

@@ -8,8 +8,8 @@ namespace {
 
 Real CLAMP_NOT_NEGATIVE(Real x) { return GET_LARGER(x, 0); }
 
-/// The water of both streams, kg/s: what the exhaust air gives off less what the supply air takes up.
-Extended waterTradedOf(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
+/// What the exhaust air gives off and the supply air does not take up, kg/s: what is left to drain.
+Extended waterLeftOverOf(const WHEEL_MODEL_STATE& state, const Outlets& outlets) {
     const auto& [exhaust, supply] = state.inlets;
     return state.massFlows.exhaust * (exhaust.waterContent - outlets.exhaust.waterContent) -
            state.massFlows.supply * (outlets.supply.waterContent - supply.waterContent);
@@ -22,7 +22,7 @@ void capWaterEfficiencies(const WHEEL_MODEL_STATE& state, Outlets& outlets, Side
     const bool capsExhaust = efficiencies.exhaust.waterContent > 1;
     if (!capsExhaust && !(efficiencies.supply.waterContent > 1)) return;
 
-    const Extended tradedBefore = waterTradedOf(state, outlets);
+    const Extended leftOverBefore = waterLeftOverOf(state, outlets);
     if (capsExhaust) {
         efficiencies.exhaust.waterContent = cappedEfficiency;
         outlets.exhaust.waterContent = exhaustOutletAt(state, efficiencies.exhaust).waterContent;
@@ -31,7 +31,7 @@ void capWaterEfficiencies(const WHEEL_MODEL_STATE& state, Outlets& outlets, Side
         outlets.supply.waterContent = supplyOutletAt(state, efficiencies.supply).waterContent;
     }
     const auto& [exhaustFlow, supplyFlow] = state.massFlows;
-    const Real drained = exhaustFlow * outlets.condensate + (waterTradedOf(state, outlets) - tradedBefore);  // kg/s
+    const Real drained = exhaustFlow * outlets.condensate + (waterLeftOverOf(state, outlets) - leftOverBefore);  // kg/s
     outlets.condensate = GET_LARGER(drained, 0) / exhaustFlow;
     if (drained >= 0) return;
 

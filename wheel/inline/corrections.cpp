@@ -35,11 +35,14 @@ constexpr CorrectionRule coldRules[] = {
     {MATERIAL_PLAIN_A, above(3.5).upTo(5.5), below(0.006_s), {}, 1.025_s},
 };
 
-/// A deduction takes an efficiency down to 0 at most: a wheel that exchanges nothing cannot exchange less. A stream
-/// loses `waterShare` of a water deduction: the supply air takes up as many kg/s less as the exhaust air gives off.
-void applyRule(const CorrectionRule& rule, Extended waterShare, DryStream& stream, Efficiencies& efficiencies) {
+/// A deduction takes an efficiency down to 0 at most: a wheel that exchanges nothing cannot exchange less. A water
+/// deduction is scaled by the exhaust flow over this stream's, so that the supply air takes up as many kg/s less as the
+/// exhaust air gives off.
+void applyRule(const CorrectionRule& rule, Extended exhaustOverStreamFlow, DryStream& stream,
+               Efficiencies& efficiencies) {
     efficiencies.temperature = GET_LARGER(efficiencies.temperature - rule.deduction.temperature, 0);
-    efficiencies.waterContent = GET_LARGER(efficiencies.waterContent - rule.deduction.waterContent * waterShare, 0);
+    efficiencies.waterContent =
+        GET_LARGER(efficiencies.waterContent - rule.deduction.waterContent * exhaustOverStreamFlow, 0);
     stream.pressureLoss *= rule.lossFactor;
 }
 
