@@ -457,8 +457,7 @@ TEST(WheelRating, KeepsItsWaterAtAnyFlows) {
     const WheelInputs hybrid = wheelInputs(3, 6, 0);
     const WheelInputs sieveInSummer = wheelInputs(3, 9, 0, summer);
     const WheelInputs sieve = wheelInputs(3, 9, 0);
-    // The inline hybrid's supply air takes up at least a fifth of the difference, which a smaller exhaust flow must
-    // give.
+    // The inline hybrid's supply air takes up at least a fifth of the difference; a smaller exhaust flow must give it.
     const WheelInputs inlineHybrid =
         with(wheel(wheelInputs(0, 6, 12, {{27.6, 0.005183}, {-1.6, 0.002921}}), 1.61, 2, 0.15, 2.9111, 8.7334),
              {{exhaustPressure, -300},
